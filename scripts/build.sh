@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the pages into shell/assets, then the shell (CMake preset, release by default).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+preset="${RIZOVOR_PRESET:-release}"
+
+cd "$root/web"
+stamp="$root/shell/assets/.build-stamp"
+if [ ! -f "$stamp" ] || [ -n "$(find . -path ./node_modules -prune -o -path ./test-results -prune -o -newer "$stamp" -type f -print -quit)" ]; then
+  echo "build: pages"
+  npm run --silent build >/dev/null
+  touch "$stamp"
+fi
+
+cd "$root"
+[ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
+echo "build: shell ($preset)"
+cmake --build --preset "$preset" -- -j"$(nproc)" | grep -Ev '^\[[0-9]+/[0-9]+\]' || true
+test "${PIPESTATUS[0]}" -eq 0

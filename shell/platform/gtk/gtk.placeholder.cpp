@@ -1,0 +1,2 @@
+// Placeholder until the GTK backend lands.
+namespace rizovor::platform {}

@@ -1,0 +1,18 @@
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import tailwindcss from '@tailwindcss/vite';
+import { fileURLToPath } from 'node:url';
+import { buildDefines } from './build-settings.ts';
+
+// The compliance client with its demo bootstrap, under the page store's /demo/ folder.
+// The same bundle serves as the plain client when it is opened without ?demo.
+export default defineConfig({
+  root: fileURLToPath(new URL('./demo', import.meta.url)),
+  base: './',
+  define: buildDefines,
+  plugins: [react(), tailwindcss()],
+  build: {
+    outDir: fileURLToPath(new URL('../shell/assets/demo', import.meta.url)),
+    emptyOutDir: true,
+  },
+});

@@ -1,0 +1,17 @@
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import tailwindcss from '@tailwindcss/vite';
+import { fileURLToPath } from 'node:url';
+import { buildDefines } from './build-settings.ts';
+
+// The connect page: the page store's root document.
+export default defineConfig({
+  root: fileURLToPath(new URL('./setup', import.meta.url)),
+  base: './',
+  define: buildDefines,
+  plugins: [react(), tailwindcss()],
+  build: {
+    outDir: fileURLToPath(new URL('../shell/assets', import.meta.url)),
+    emptyOutDir: true,
+  },
+});

@@ -1,0 +1,14 @@
+import { defineConfig } from 'vitest/config';
+import react from '@vitejs/plugin-react';
+import { buildDefines } from './build-settings.ts';
+
+export default defineConfig({
+  define: buildDefines,
+  plugins: [react()],
+  test: {
+    environment: 'jsdom',
+    include: ['setup/**/*.test.{ts,tsx}', 'demo/**/*.test.{ts,tsx}', 'client/**/*.test.{ts,tsx}', 'shared/**/*.test.{ts,tsx}'],
+    setupFiles: ['./vitest.setup.ts'],
+    restoreMocks: true,
+  },
+});
