@@ -1,10 +1,4 @@
-import { StrictMode } from 'react';
-import { createRoot } from 'react-dom/client';
-import '../client/client.css';
+import { startClient } from '../client/start';
 
-// Placeholder until the client frame and the demo bootstrap land.
-createRoot(document.getElementById('root')!).render(
-  <StrictMode>
-    <div className="min-h-screen grid place-items-center">Rizovor</div>
-  </StrictMode>,
-);
+// Placeholder until the demo bootstrap lands.
+startClient(document.getElementById('root')!);

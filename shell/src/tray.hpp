@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rizovor {
+
+// One tray menu row; a separator has an empty id.
+struct TrayMenuEntry {
+    std::string_view id;
+    std::string_view label;
+};
+
+// The menu, top to bottom. Built once; never changes while the program runs.
+std::span<const TrayMenuEntry> tray_menu();
+
+enum class TrayClick { Left, Double, Right };
+
+// What the platform layer does, in order. Every window step is attempted even if one before it failed.
+enum class TrayAction {
+    ShowWindow,
+    FocusWindow,
+    EmitManualUpdateCheck,  // `manual-update-check`, null payload, to `main`
+    ShowAbout,              // non-blocking information box titled "About Rizovor"
+    ClearServer,            // the configuration store's clear
+    ExitCleanup,            // removes the tray icon
+    Relaunch,               // start our executable again with the same arguments
+    Exit,                   // status 0
+};
+
+std::vector<TrayAction> tray_actions_for_click(TrayClick click);
+std::vector<TrayAction> tray_actions_for_menu(std::string_view id);
+
+inline constexpr std::string_view kAboutTitle = "About Rizovor";
+std::string about_text();
+
+}  // namespace rizovor
