@@ -1,0 +1,160 @@
+#include "config_store.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace rizovor {
+
+namespace {
+
+constexpr const char* kFallbackFileName = "rizovor-config.json";
+
+std::optional<fs::path> absolute_dir(const std::optional<std::string>& value) {
+    if (!value || value->empty()) return std::nullopt;
+    fs::path path(*value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+std::optional<fs::path> xdg_dir(const EnvLookup& env, const char* variable, const fs::path& home_suffix) {
+    if (auto dir = absolute_dir(env(variable))) return dir;
+    if (auto home = absolute_dir(env("HOME"))) return *home / home_suffix;
+    return std::nullopt;
+}
+
+std::string os_error_text(int error_number) { return std::generic_category().message(error_number); }
+
+// Writes all of `text` to a fresh file next to `target`, then renames it over `target`, so a
+// failed or interrupted store never leaves a truncated file behind.
+Status write_file_atomically(const fs::path& target, const std::string& text) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                         std::to_string(counter++) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(os_error_text(errno));
+    }
+    if (fd < 0) return fail(os_error_text(EEXIST));
+
+    auto abandon = [&](int error_number) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(os_error_text(error_number));
+    };
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon(errno);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int error_number = errno;
+        ::unlink(temp.c_str());
+        return fail(os_error_text(error_number));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error_number = errno;
+        ::unlink(temp.c_str());
+        return fail(os_error_text(error_number));
+    }
+    return Ok{};
+}
+
+}  // namespace
+
+KnownFolders linux_known_folders(const EnvLookup& env) {
+    return {xdg_dir(env, "XDG_CONFIG_HOME", ".config"), xdg_dir(env, "XDG_DATA_HOME", fs::path(".local") / "share")};
+}
+
+fs::path config_path_in(const KnownFolders& folders) {
+    if (!folders.roaming || !folders.local) return kFallbackFileName;
+    return *folders.roaming / "Rizovor" / "config" / "config.json";
+}
+
+std::wstring windows_config_path(const std::optional<std::wstring>& roaming_app_data,
+                                 const std::optional<std::wstring>& local_app_data) {
+    if (!roaming_app_data || roaming_app_data->empty() || !local_app_data || local_app_data->empty()) {
+        return L"rizovor-config.json";
+    }
+    std::wstring path = *roaming_app_data;
+    if (path.back() != L'\\' && path.back() != L'/') path += L'\\';
+    return path + L"Rizovor\\config\\config.json";
+}
+
+fs::path resolve_config_path() {
+    return config_path_in(linux_known_folders([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    }));
+}
+
+std::optional<std::string> load_server_url(const fs::path& config_path) {
+    std::string text;
+    try {
+        std::ifstream in(config_path, std::ios::binary);
+        if (!in) return std::nullopt;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+    } catch (const std::exception&) {  // a read error surfaces as an exception from the stream buffer
+        return std::nullopt;
+    }
+
+    // The parser rejects invalid UTF-8 inside strings; outside strings any stray byte is invalid JSON.
+    const auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    const auto member = parsed.find("serverUrl");
+    if (member == parsed.end() || !member->is_string()) return std::nullopt;
+    return member->get<std::string>();
+}
+
+std::string serialize_server_config(const std::string& server_url) {
+    const nlohmann::json config = {{"serverUrl", server_url}};
+    return config.dump(2, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+}
+
+Status store_server_url(AppState& state, const std::string& server_url) {
+    std::lock_guard guard(state.lock);
+    state.server_url = server_url;
+
+    const fs::path& path = state.config_path;
+    if (path.has_parent_path()) {
+        std::error_code error;
+        fs::create_directories(path.parent_path(), error);
+        if (error) return fail(error.message());
+    }
+    return write_file_atomically(path, serialize_server_config(server_url));
+}
+
+void clear_server_url(AppState& state) {
+    std::lock_guard guard(state.lock);
+    state.server_url.reset();
+    std::error_code ignored;
+    fs::remove(state.config_path, ignored);
+}
+
+std::optional<std::string> read_server_url(AppState& state) {
+    std::lock_guard guard(state.lock);
+    return state.server_url;
+}
+
+}  // namespace rizovor
