@@ -1,0 +1,133 @@
+#include "https_client.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace rizovor {
+
+namespace {
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+struct Transfer {
+    CURL* handle = nullptr;
+    const HttpsGetOptions* options = nullptr;
+    std::string body;
+    bool too_large = false;
+    bool cancelled = false;
+};
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    if (length > transfer.options->max_body_bytes - std::min(transfer.body.size(), transfer.options->max_body_bytes)) {
+        transfer.too_large = true;
+        return 0;
+    }
+    transfer.body.append(data, length);
+    if (transfer.options->on_chunk) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        std::optional<std::uint64_t> content_length;
+        if (announced >= 0) content_length = static_cast<std::uint64_t>(announced);
+        if (!transfer.options->on_chunk(length, content_length)) {
+            transfer.cancelled = true;
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Process-wide set-up must run once before the first handle, whatever thread gets there first.
+bool curl_ready() {
+    static std::once_flag once;
+    static CURLcode result = CURLE_OK;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return result == CURLE_OK;
+}
+
+HttpsError setup_error(std::string message) { return {HttpsError::Kind::ClientSetup, std::move(message)}; }
+
+}  // namespace
+
+HttpsResult https_get(const std::string& url, const HttpsGetOptions& options) {
+    if (!curl_ready()) return setup_error("failed to initialise the HTTP client");
+    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
+    if (!handle) return setup_error("failed to create the HTTP client");
+    CURL* curl = handle.get();
+
+    Transfer transfer;
+    transfer.handle = curl;
+    transfer.options = &options;
+    char error_text[CURL_ERROR_SIZE] = {};
+
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    for (const auto& header : options.headers) {
+        curl_slist* appended = curl_slist_append(headers.get(), header.c_str());
+        if (!appended) return setup_error("failed to build the request headers");
+        headers.release();
+        headers.reset(appended);
+    }
+
+    const long time_limit_ms = std::max<long>(1, static_cast<long>(options.time_limit.count()));
+    CURLcode set = CURLE_OK;
+    auto option = [&](auto name, auto value) {
+        if (set == CURLE_OK) set = curl_easy_setopt(curl, name, value);
+    };
+    option(CURLOPT_URL, url.c_str());
+    option(CURLOPT_HTTPGET, 1L);
+    option(CURLOPT_NOSIGNAL, 1L);
+    option(CURLOPT_ERRORBUFFER, error_text);
+    option(CURLOPT_PROTOCOLS_STR, "https");
+    option(CURLOPT_REDIR_PROTOCOLS_STR, "https");  // an https answer must never send us to plain http
+    option(CURLOPT_FOLLOWLOCATION, 1L);
+    option(CURLOPT_MAXREDIRS, options.max_redirects);
+    option(CURLOPT_TIMEOUT_MS, time_limit_ms);
+    option(CURLOPT_SSL_VERIFYPEER, 1L);
+    option(CURLOPT_SSL_VERIFYHOST, 2L);
+    option(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_body_bytes));
+    option(CURLOPT_WRITEFUNCTION, &on_body);
+    option(CURLOPT_WRITEDATA, &transfer);
+    if (!options.user_agent.empty()) option(CURLOPT_USERAGENT, options.user_agent.c_str());
+    if (headers) option(CURLOPT_HTTPHEADER, headers.get());
+    const std::string ca_file = options.test_only_ca_file ? options.test_only_ca_file->string() : std::string();
+    if (options.test_only_ca_file) {
+        option(CURLOPT_CAINFO, ca_file.c_str());
+        option(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
+    if (set != CURLE_OK) return setup_error(curl_easy_strerror(set));
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED) {
+        return HttpsError{HttpsError::Kind::BodyTooLarge, "the answer is larger than " +
+                                                              std::to_string(options.max_body_bytes) + " bytes"};
+    }
+    if (transfer.cancelled) return HttpsError{HttpsError::Kind::Cancelled, "the transfer was cancelled"};
+    if (code != CURLE_OK) {
+        return HttpsError{HttpsError::Kind::Transfer, error_text[0] ? error_text : curl_easy_strerror(code)};
+    }
+
+    HttpsResponse response;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &response.redirect_count);
+    const char* content_type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK && content_type) {
+        response.content_type = content_type;
+    }
+    const char* final_url = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &final_url) == CURLE_OK && final_url) {
+        response.final_url = final_url;
+    }
+    response.body = std::move(transfer.body);
+    return response;
+}
+
+}  // namespace rizovor

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace rizovor {
+
+// Called for each piece of the final answer's body as it arrives. contentLength is the
+// announced total, if the server sent one. Return false to stop the transfer.
+using ChunkProgress = std::function<bool(std::size_t chunk_length, std::optional<std::uint64_t> content_length)>;
+
+struct HttpsGetOptions {
+    // One limit for the whole exchange: resolving, connecting, TLS, every redirect, the body.
+    std::chrono::milliseconds time_limit{30'000};
+    long max_redirects = 10;
+    // Bodies above this size end the transfer with HttpsError::Kind::BodyTooLarge.
+    std::size_t max_body_bytes = 1024 * 1024;
+    std::string user_agent;            // empty: no User-Agent header
+    std::vector<std::string> headers;  // "Name: value"
+    ChunkProgress on_chunk;            // optional
+
+    // Tests only: trust exactly this PEM file instead of the system's roots. Production code never
+    // sets it; no environment variable or command-line flag reaches it. Verification stays on.
+    std::optional<std::filesystem::path> test_only_ca_file;
+};
+
+struct HttpsResponse {
+    long status = 0;
+    std::string body;
+    std::string content_type;  // empty when the server sent none
+    std::string final_url;     // after redirects
+    long redirect_count = 0;
+};
+
+struct HttpsError {
+    enum class Kind {
+        ClientSetup,   // the client could not be built; nothing was sent
+        Transfer,      // address, name resolution, connection, TLS, time limit, redirects, protocol
+        BodyTooLarge,  // the body passed max_body_bytes
+        Cancelled,     // on_chunk asked to stop
+    };
+    Kind kind;
+    std::string message;  // the HTTP client's own text
+};
+
+// A response (of any HTTP status) or the reason there is none.
+class HttpsResult {
+public:
+    HttpsResult(HttpsResponse response) : state_(std::move(response)) {}
+    HttpsResult(HttpsError error) : state_(std::move(error)) {}
+
+    bool ok() const { return std::holds_alternative<HttpsResponse>(state_); }
+    explicit operator bool() const { return ok(); }
+    const HttpsResponse& response() const { return std::get<HttpsResponse>(state_); }
+    HttpsResponse& response() { return std::get<HttpsResponse>(state_); }
+    const HttpsError& error() const { return std::get<HttpsError>(state_); }
+
+private:
+    std::variant<HttpsResponse, HttpsError> state_;
+};
+
+// One GET over HTTPS only: certificates always verified, redirects followed only to https
+// addresses. Blocks the calling thread; safe to call from several threads at once.
+HttpsResult https_get(const std::string& url, const HttpsGetOptions& options);
+
+}  // namespace rizovor
