@@ -2,10 +2,71 @@
 
 #include <string>
 
+#include "config_store.hpp"
+
 namespace rizovor {
 
-// Placeholder until the command set lands: every name is unknown.
-void dispatch_command(CommandContext&, std::string_view name, const nlohmann::json&, CommandReply reply) {
+namespace {
+
+using nlohmann::json;
+
+std::string json_kind(const json& value) {
+    switch (value.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "a boolean";
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned:
+        case json::value_t::number_float: return "a number";
+        case json::value_t::array: return "an array";
+        case json::value_t::object: return "an object";
+        case json::value_t::string: return "a string";
+        default: return "an unsupported value";
+    }
+}
+
+// The text argument `name` of `command`, or the error that names both.
+Result<std::string> text_argument(std::string_view command, const json& args, const char* name) {
+    const std::string prefix =
+        "invalid argument `" + std::string(name) + "` for command `" + std::string(command) + "`: ";
+    if (!args.is_object() || !args.contains(name)) return fail(prefix + "it is missing");
+    const json& value = args.at(name);
+    if (!value.is_string()) return fail(prefix + "expected a string, got " + json_kind(value));
+    return value.get<std::string>();
+}
+
+json server_config(const std::optional<std::string>& server_url) {
+    return json{{"serverUrl", server_url ? json(*server_url) : json(nullptr)}};
+}
+
+}  // namespace
+
+void dispatch_command(CommandContext& context, std::string_view name, const json& args, CommandReply reply) {
+    if (name == "get_server_config") {
+        reply(Result<json>(server_config(read_server_url(context.state))));
+        return;
+    }
+    if (name == "set_server_config") {
+        const auto url = text_argument(name, args, "url");
+        if (!url) return reply(Error{url.error()});
+        const Status stored = store_server_url(context.state, trim_trailing_slashes(*url));
+        if (!stored) return reply(Error{stored.error()});
+        reply(Result<json>(json(nullptr)));
+        return;
+    }
+    if (name == "clear_server_config") {
+        clear_server_url(context.state);
+        reply(Result<json>(json(nullptr)));
+        return;
+    }
+    if (name == "validate_server") {
+        const auto url = text_argument(name, args, "url");
+        if (!url) return reply(Error{url.error()});
+        start_probe(*url, context.probe, context.post_to_main, [reply = std::move(reply)](Result<bool> answer) {
+            if (!answer) return reply(Error{answer.error()});
+            reply(Result<json>(json(*answer)));
+        });
+        return;
+    }
     reply(fail("command " + std::string(name) + " not found"));
 }
 

@@ -6,19 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app_state.hpp"
+#include "main_loop.hpp"
 #include "result.hpp"
+#include "server_probe.hpp"
 
 namespace rizovor {
 
 // How a command call ends: a JSON value, or an error text the page shows unchanged.
 using CommandReply = std::function<void(Result<nlohmann::json>)>;
 
-// Hands a function to the main loop; safe to call from any thread.
-using PostToMain = std::function<void(std::function<void()>)>;
-
 struct CommandContext {
     AppState& state;
     PostToMain post_to_main;
+    ProbeOptions probe = {};  // production keeps the defaults
 };
 
 // Runs one bridge call. `reply` is called exactly once, always on the main loop.

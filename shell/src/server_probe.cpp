@@ -1,0 +1,53 @@
+#include "server_probe.hpp"
+
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "https_client.hpp"
+
+namespace rizovor {
+
+std::string trim_trailing_slashes(std::string_view address) {
+    const auto end = address.find_last_not_of('/');
+    return std::string(end == std::string_view::npos ? std::string_view() : address.substr(0, end + 1));
+}
+
+bool is_server_answer(long status, std::string_view body) {
+    if (status < 200 || status > 299) return false;
+    const auto parsed = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) return false;
+    const auto service = parsed.find("service");
+    return service != parsed.end() && service->is_string() && service->get_ref<const std::string&>() == "rizovor";
+}
+
+Result<bool> probe_server(std::string_view address, const ProbeOptions& options) {
+    const std::string base = trim_trailing_slashes(address);
+    if (!base.starts_with("https://")) return fail(std::string(kHttpsRequired));
+
+    HttpsGetOptions request;
+    request.time_limit = options.time_limit;
+    request.max_redirects = options.max_redirects;
+    request.max_body_bytes = options.max_body_bytes;
+    request.user_agent = std::string(kProbeUserAgent);
+    request.test_only_ca_file = options.test_only_ca_file;
+
+    const HttpsResult result = https_get(base + std::string(kProbePath), request);
+    if (!result) {
+        // Only a client that cannot be built is worth telling the user; every other cause means "not here".
+        if (result.error().kind == HttpsError::Kind::ClientSetup) return fail(result.error().message);
+        return false;
+    }
+    return is_server_answer(result.response().status, result.response().body);
+}
+
+void start_probe(std::string address, ProbeOptions options, PostToMain post_to_main,
+                 std::function<void(Result<bool>)> done) {
+    std::thread([address = std::move(address), options = std::move(options), post_to_main = std::move(post_to_main),
+                 done = std::move(done)]() mutable {
+        Result<bool> answer = probe_server(address, options);
+        post_to_main([done = std::move(done), answer = std::move(answer)]() mutable { done(std::move(answer)); });
+    }).detach();
+}
+
+}  // namespace rizovor

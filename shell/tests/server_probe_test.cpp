@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "server_probe.hpp"
+#include "support/fake_main_loop.hpp"
+#include "support/local_https_server.hpp"
+
+using namespace rizovor;
+using rizovor::testing::closed_local_port;
+using rizovor::testing::FakeMainLoop;
+using rizovor::testing::LocalHttpsServer;
+using rizovor::testing::test_ca_file;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kServerBody = R"({"service":"rizovor"})";
+
+ProbeOptions test_options() {
+    ProbeOptions options;
+    options.test_only_ca_file = test_ca_file();
+    return options;
+}
+
+LocalHttpsServer::Handler answer(int status, std::string body, std::string type = "application/json") {
+    return [status, body = std::move(body), type = std::move(type)](const httplib::Request&, httplib::Response& response) {
+        response.status = status;
+        if (!body.empty()) response.set_content(body, type);
+    };
+}
+
+// Readable failure output for a probe result.
+std::string show(const Result<bool>& result) {
+    if (!result) return "error: " + result.error();
+    return *result ? "yes" : "no";
+}
+
+}  // namespace
+
+TEST(ServerProbe, DefaultsAreTheProductionLimits) {
+    const ProbeOptions defaults;
+    EXPECT_EQ(defaults.time_limit, 8s);
+    EXPECT_EQ(defaults.max_redirects, 10);
+    EXPECT_FALSE(defaults.test_only_ca_file.has_value());
+}
+
+TEST(ServerProbe, TrimsEveryTrailingSlash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://c.example", "https://c.example"},   {"https://c.example/", "https://c.example"},
+        {"https://c.example///", "https://c.example"}, {"https://c.example/a//b/", "https://c.example/a//b"},
+        {"https://", "https:"},                       {"///", ""},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(trim_trailing_slashes(in), out) << in;
+}
+
+TEST(ServerProbe, RecognisesOnlyTheServersAnswer) {
+    struct Case {
+        long status;
+        const char* body;
+        bool yes;
+    };
+    const Case cases[] = {
+        {200, R"({"service":"rizovor"})", true},
+        {201, R"({"service":"rizovor","version":"3.2","ok":true})", true},
+        {299, R"( { "ok": 1, "service" : "rizovor" } )", true},
+        {200, R"({"service":"Rizovor"})", false},
+        {200, R"({"service":"RIZOVOR"})", false},
+        {200, R"({"service":" rizovor"})", false},
+        {200, R"({"service":"rizovor "})", false},
+        {200, R"({"service":"rizovor-server"})", false},
+        {200, R"({"service":["rizovor"]})", false},
+        {200, R"({"service":null})", false},
+        {200, R"({"name":"rizovor"})", false},
+        {200, R"({"data":{"service":"rizovor"}})", false},
+        {200, R"(["rizovor"])", false},
+        {200, R"("rizovor")", false},
+        {200, "<!doctype html><html><body>rizovor</body></html>", false},
+        {200, "", false},
+        {204, "", false},
+        {199, R"({"service":"rizovor"})", false},
+        {300, R"({"service":"rizovor"})", false},
+        {404, R"({"service":"rizovor"})", false},
+        {500, R"({"service":"rizovor"})", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_server_answer(c.status, c.body), c.yes) << c.status << " " << c.body;
+}
+
+TEST(ServerProbe, AsksTheProbePathUnderTheAddressWithItsUserAgent) {
+    LocalHttpsServer server;
+    server.on_get("/api/desktop/probe", answer(200, kServerBody));
+    server.on_get("/tenant/a/api/desktop/probe", answer(200, kServerBody));
+
+    const std::map<std::string, std::string> address_to_target = {
+        {server.origin(), "/api/desktop/probe"},
+        {server.origin() + "/", "/api/desktop/probe"},
+        {server.origin() + "///", "/api/desktop/probe"},
+        {server.origin() + "/tenant/a//", "/tenant/a/api/desktop/probe"},
+    };
+    for (const auto& [address, target] : address_to_target) {
+        const auto result = probe_server(address, test_options());
+        EXPECT_EQ(show(result), "yes") << address;
+        ASSERT_FALSE(server.requests().empty());
+        EXPECT_EQ(server.requests().back().target, target) << address;
+        EXPECT_EQ(server.requests().back().user_agent, "Rizovor-Desktop/1.0");
+    }
+    // A query stays where it is; the probe path is appended as plain text.
+    EXPECT_EQ(show(probe_server(server.origin() + "/?org=7", test_options())), "no");
+    EXPECT_EQ(server.requests().back().target, "/?org=7/api/desktop/probe");
+}
+
+TEST(ServerProbe, RefusesAnythingButLowerCaseHttpsWithoutConnecting) {
+    LocalHttpsServer plain(LocalHttpsServer::Kind::PlainHttp);
+    LocalHttpsServer secure;
+    plain.on_get("/api/desktop/probe", answer(200, kServerBody));
+    secure.on_get("/api/desktop/probe", answer(200, kServerBody));
+    const std::string port = std::to_string(secure.port());
+
+    // "https://" alone loses its slashes to the trim, so it fails the scheme test too.
+    for (const std::string& address : {plain.origin(), "HTTPS://127.0.0.1:" + port, "Https://127.0.0.1:" + port,
+                                       std::string("https://"), std::string("https:/127.0.0.1"),
+                                       std::string("127.0.0.1:") + port, std::string(""), std::string("ftp://x")}) {
+        const auto result = probe_server(address, test_options());
+        ASSERT_FALSE(result) << address;
+        EXPECT_EQ(result.error(), "Server URL must use HTTPS.") << address;
+    }
+    EXPECT_EQ(plain.request_count(), 0u);
+    EXPECT_EQ(secure.request_count(), 0u);
+}
+
+TEST(ServerProbe, AnswersFromARealServer) {
+    struct Case {
+        const char* what;
+        LocalHttpsServer::Handler handler;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"service in other letter case", answer(200, R"({"service":"Rizovor"})"), "no"},
+        {"further members", answer(200, R"({"service":"rizovor","version":"2.1.0","tenant":"x"})"), "yes"},
+        {"204 with no body", answer(204, ""), "no"},
+        {"an HTML page", answer(200, "<html><body>Welcome</body></html>", "text/html"), "no"},
+        {"right body, wrong status", answer(503, kServerBody), "no"},
+        {"json without a content type", answer(200, kServerBody, "text/plain"), "yes"},
+        {"a megabyte of padding", answer(200, std::string(2 * 1024 * 1024, ' ') + kServerBody), "no"},
+    };
+    LocalHttpsServer server;
+    for (const auto& c : cases) {
+        server.on_get("/api/desktop/probe", c.handler);
+        EXPECT_EQ(show(probe_server(server.origin(), test_options())), c.expected) << c.what;
+    }
+}
+
+TEST(ServerProbe, EndlessBodyIsNoAndStopsEarly) {
+    LocalHttpsServer server;
+    server.on_get("/api/desktop/probe", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [&](size_t, httplib::DataSink& sink) {
+            const std::string block(16 * 1024, ' ');
+            return !server.stopping() && sink.write(block.data(), block.size());
+        });
+    });
+    auto options = test_options();
+    options.time_limit = 60s;  // only the body cap can end this within the test's time
+    EXPECT_EQ(show(probe_server(server.origin(), options)), "no");
+}
+
+TEST(ServerProbe, SlowServerIsNoOnceTheLimitRunsOut) {
+    LocalHttpsServer server;
+    server.on_get("/api/desktop/probe", [&](const httplib::Request&, httplib::Response& response) {
+        server.hold(30s);  // far past the limit; released when the test ends
+        response.set_content(kServerBody, "application/json");
+    });
+    auto options = test_options();
+    options.time_limit = 400ms;
+    EXPECT_EQ(show(probe_server(server.origin(), options)), "no");
+    EXPECT_EQ(server.request_count(), 1u);
+}
+
+TEST(ServerProbe, UnverifiableOrUnreachableServersAreNo) {
+    LocalHttpsServer self_signed(LocalHttpsServer::Kind::HttpsSelfSigned);
+    self_signed.on_get("/api/desktop/probe", answer(200, kServerBody));
+    LocalHttpsServer test_signed;
+    test_signed.on_get("/api/desktop/probe", answer(200, kServerBody));
+
+    EXPECT_EQ(show(probe_server(self_signed.origin(), test_options())), "no") << "self-signed";
+    EXPECT_EQ(show(probe_server(test_signed.origin(), ProbeOptions{})), "no") << "authority unknown to the system";
+    EXPECT_EQ(show(probe_server("https://rizovor-probe-test.invalid", test_options())), "no") << "unknown host";
+    EXPECT_EQ(show(probe_server("https://127.0.0.1:" + std::to_string(closed_local_port()), test_options())), "no")
+        << "refused connection";
+    EXPECT_EQ(show(probe_server("https://exa mple.test", test_options())), "no") << "unparsable address";
+    EXPECT_EQ(show(probe_server("https://:443", test_options())), "no") << "no host";
+    EXPECT_EQ(self_signed.request_count(), 0u);
+    EXPECT_EQ(test_signed.request_count(), 0u);
+}
+
+TEST(ServerProbe, FollowsTenRedirectsButNotEleven) {
+    LocalHttpsServer server;
+    // "/rN/api/desktop/probe" redirects to "/r(N-1)/api/desktop/probe"; "/r0/..." is the server.
+    for (int i = 1; i <= 11; ++i) {
+        server.on_get("/r" + std::to_string(i) + "/api/desktop/probe",
+                      [i](const httplib::Request&, httplib::Response& response) {
+                          response.set_redirect("/r" + std::to_string(i - 1) + "/api/desktop/probe");
+                      });
+    }
+    server.on_get("/r0/api/desktop/probe", answer(200, kServerBody));
+
+    EXPECT_EQ(show(probe_server(server.origin() + "/r10", test_options())), "yes");
+    EXPECT_EQ(show(probe_server(server.origin() + "/r11", test_options())), "no");
+}
+
+TEST(ServerProbe, RedirectToPlainHttpIsNo) {
+    LocalHttpsServer plain(LocalHttpsServer::Kind::PlainHttp);
+    plain.on_get("/api/desktop/probe", answer(200, kServerBody));
+    LocalHttpsServer secure;
+    secure.on_get("/api/desktop/probe", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(plain.url("/api/desktop/probe"));
+    });
+    EXPECT_EQ(show(probe_server(secure.origin(), test_options())), "no");
+    EXPECT_EQ(plain.request_count(), 0u);
+}
+
+TEST(ServerProbe, RunsOffTheMainThreadAndAnswersOnIt) {
+    LocalHttpsServer server;
+    server.on_get("/api/desktop/probe", answer(200, kServerBody));
+    server.on_get("/slow/api/desktop/probe", [&](const httplib::Request&, httplib::Response& response) {
+        server.hold(30s);
+        response.set_content(kServerBody, "application/json");
+    });
+    FakeMainLoop loop;
+    auto options = test_options();
+    options.time_limit = 1500ms;
+
+    std::vector<std::pair<std::string, std::string>> answers;  // address, answer; in completion order
+    bool on_main_thread = true;
+    for (const std::string& address : {server.origin() + "/slow", server.origin(), std::string("http://x.example")}) {
+        start_probe(address, options, loop.poster(), [&, address](Result<bool> result) {
+            on_main_thread = on_main_thread && std::this_thread::get_id() == loop.thread();
+            answers.emplace_back(address, show(result));
+        });
+    }
+    ASSERT_TRUE(loop.run_until([&] { return answers.size() == 3; }));
+    EXPECT_TRUE(on_main_thread);
+    // The slow one was started first but finishes last: the probes ran side by side.
+    EXPECT_EQ(answers.back(), std::make_pair(server.origin() + "/slow", std::string("no")));
+    std::map<std::string, std::string> by_address(answers.begin(), answers.end());
+    EXPECT_EQ(by_address[server.origin()], "yes");
+    EXPECT_EQ(by_address["http://x.example"], "error: Server URL must use HTTPS.");
+}
