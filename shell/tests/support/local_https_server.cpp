@@ -119,6 +119,7 @@ LocalHttpsServer::LocalHttpsServer(Kind kind) : kind_(kind) {
     }
     if (!server_->is_valid()) throw std::runtime_error("local server: invalid TLS set-up");
     server_->set_keep_alive_timeout(1);
+    server_->set_tcp_nodelay(true);  // no 40 ms pauses between small writes
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     });
