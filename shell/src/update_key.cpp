@@ -57,9 +57,11 @@ Result<UpdatePublicKey> parse_update_public_key(std::string_view setting) {
     const std::string_view comment = text.substr(0, first_break);
     const std::string_view key_line = text.substr(first_break + 1, text.size() - first_break - 2);
 
-    if (comment.size() < 16 || !std::all_of(comment.end() - 16, comment.end(),
-                                            [](unsigned char c) { return std::isxdigit(c) != 0; })) {
-        return fail("the comment line of the update public key does not end with a 16-digit key id");
+    // The signing tool writes the id without leading zeros, so it may have fewer than 16 digits.
+    const std::string_view comment_id = comment.substr(comment.find_last_of(' ') + 1);
+    if (comment.find(' ') == std::string_view::npos || comment_id.empty() || comment_id.size() > 16 ||
+        !std::all_of(comment_id.begin(), comment_id.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+        return fail("the comment line of the update public key does not end with a key id of 16 hex digits");
     }
     if (key_line.size() != kKeyLineLength) {
         return fail("the key line of the update public key must be " + std::to_string(kKeyLineLength) +
@@ -77,9 +79,9 @@ Result<UpdatePublicKey> parse_update_public_key(std::string_view setting) {
     UpdatePublicKey key;
     std::memcpy(key.id.data(), key_bytes->data() + 2, key.id.size());
     std::memcpy(key.key.data(), key_bytes->data() + 2 + key.id.size(), key.key.size());
-    const std::string comment_id = upper(comment.substr(comment.size() - 16));
-    if (comment_id != key_id_hex(key.id)) {
-        return fail("the key id in the comment of the update public key (" + comment_id +
+    const std::string padded_id = std::string(16 - comment_id.size(), '0') + upper(comment_id);
+    if (padded_id != key_id_hex(key.id)) {
+        return fail("the key id in the comment of the update public key (" + padded_id +
                     ") does not match the key id of its key line (" + key_id_hex(key.id) + ")");
     }
     return key;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <sodium.h>
+
 #include "base64.hpp"
 #include "build_settings.hpp"
 #include "support/minisign_tool.hpp"
@@ -29,9 +31,10 @@ TEST(UpdatePublicKey, ParsesAKeyMadeByTheSigningTool) {
 
     const auto key = parse_update_public_key(setting);
     ASSERT_TRUE(key.ok()) << key.error();
-    // The comment line ends with the id as the tool prints it.
+    // The comment line ends with the id as the tool prints it, without leading zeros.
     const std::string comment = file.substr(0, file.find('\n'));
-    EXPECT_EQ(rizovor::key_id_hex(key->id), comment.substr(comment.size() - 16));
+    const std::string printed = comment.substr(comment.rfind(' ') + 1);
+    EXPECT_EQ(rizovor::key_id_hex(key->id), std::string(16 - printed.size(), '0') + printed);
     const auto key_line = decode_base64(file.substr(comment.size() + 1, 56));
     ASSERT_TRUE(key_line);
     EXPECT_EQ(std::string(key_line->begin() + 10, key_line->end()), std::string(key->key.begin(), key->key.end()));
@@ -42,12 +45,37 @@ TEST(UpdatePublicKey, TheBuiltInDefaultParses) {
     EXPECT_TRUE(key.ok()) << key.error();
 }
 
-TEST(UpdatePublicKey, ToleratesSurroundingWhitespaceAndLowerCaseCommentId) {
-    rizovor::testing::MinisignTool tool;
-    std::string file = tool.public_key_file();
-    const auto comment_end = file.find('\n');
-    for (auto at = comment_end - 16; at < comment_end; ++at) file[at] = static_cast<char>(std::tolower(file[at]));
-    EXPECT_TRUE(parse_update_public_key(" " + encode_base64(file) + "\n").ok());
+namespace {
+
+// A public-key file in the tool's layout for a fresh key whose id is `id` (first byte lowest).
+std::string key_file_with_id(const rizovor::KeyId& id, const std::string& printed_id) {
+    unsigned char public_key[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secret_key[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(public_key, secret_key);
+    std::string key_line = "Ed";
+    key_line.append(id.begin(), id.end());
+    key_line.append(reinterpret_cast<const char*>(public_key), sizeof public_key);
+    return "untrusted comment: minisign public key " + printed_id + "\n" + encode_base64(key_line) + "\n";
+}
+
+}  // namespace
+
+TEST(UpdatePublicKey, CommentIdMayDropLeadingZerosOrUseLowerCase) {
+    ASSERT_GE(sodium_init(), 0);
+    const rizovor::KeyId id{0x31, 0xF3, 0x81, 0xAD, 0xFC, 0xC4, 0x8A, 0x04};
+    ASSERT_EQ(rizovor::key_id_hex(id), "048AC4FCAD81F331");
+    for (const char* printed : {"48AC4FCAD81F331", "048AC4FCAD81F331", "48ac4fcad81f331"}) {
+        std::string file = key_file_with_id(id, printed);
+        const std::string setting = encode_base64(file);
+        ASSERT_EQ(setting.size(), 152u) << printed;
+        const auto key = parse_update_public_key(" " + setting + "\n");  // surrounding whitespace is dropped
+        ASSERT_TRUE(key.ok()) << printed << ": " << key.error();
+        EXPECT_EQ(key->id, id);
+    }
+    const auto other = parse_update_public_key(encode_base64(key_file_with_id(id, "48AC4FCAD81F332")));
+    ASSERT_FALSE(other.ok());
+    EXPECT_EQ(other.error(), "the key id in the comment of the update public key (048AC4FCAD81F332) does not match "
+                             "the key id of its key line (048AC4FCAD81F331)");
 }
 
 TEST(UpdatePublicKey, RefusesMalformedSettingsWithAClearError) {
@@ -77,7 +105,7 @@ TEST(UpdatePublicKey, RefusesMalformedSettingsWithAClearError) {
         {"bad base64", setting.substr(0, 100) + "*" + setting.substr(101), "is not valid base64"},
         {"one line", with_char(file, comment_end, ' '), "public-key file of two lines"},
         {"three lines", with_char(file, 10, '\n'), "public-key file of two lines"},
-        {"no id in comment", with_char(file, comment_end - 1, 'x'), "does not end with a 16-digit key id"},
+        {"no id in comment", with_char(file, comment_end - 1, 'x'), "does not end with a key id of 16 hex digits"},
         {"key line not base64", with_char(file, key_line + 5, '*'), "key line of the update public key is not valid"},
         {"other marker", encode_base64(other_marker), "its marker is not \"Ed\""},
         {"id mismatch", encode_base64(other_id), "does not match the key id of its key line"},

@@ -1,0 +1,196 @@
+#include "updater.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <variant>
+
+#include "https_client.hpp"
+#include "installer_launch.hpp"
+#include "semver.hpp"
+#include "signature.hpp"
+#include "update_key.hpp"
+#include "update_manifest.hpp"
+
+namespace rizovor {
+
+namespace {
+
+using nlohmann::json;
+
+struct UpToDate {};
+using CheckOutcome = std::variant<UpToDate, UpdateManifest, Error>;
+
+json status_payload(std::string_view status) { return {{"status", status}}; }
+
+bool is_success(long status) { return status >= 200 && status < 300; }
+
+CheckOutcome evaluate_check(const HttpsResult& result, const UpdaterSettings& settings) {
+    if (!result.ok() || !is_success(result.response().status)) return fail(std::string(kNoReleaseJson));
+    if (result.response().status == 204) return UpToDate{};
+    auto manifest = parse_update_manifest(result.response().body, platform_key(settings.target));
+    if (!manifest) return Error{manifest.error()};
+    const auto current = parse_semver(settings.current_version);
+    if (!current) return fail("the running version is not valid: " + current.error());
+    if (compare(manifest->semver, *current) <= 0) return UpToDate{};
+    return std::move(*manifest);
+}
+
+}  // namespace
+
+std::string update_check_url(const UpdaterSettings& settings) {
+    return expand_endpoint(settings.endpoint, settings.target, settings.current_version);
+}
+
+struct Updater::Shared {
+    UpdaterOptions options;
+    UpdaterHooks hooks;
+
+    // Main loop only.
+    bool alive = true;
+    std::optional<UpdateManifest> offer;
+    bool installing = false;
+
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+
+    std::string user_agent() const { return "Rizovor-Updater/" + options.settings.current_version; }
+
+    // Runs `work` on the main loop unless the updater is gone by then.
+    void on_main(std::shared_ptr<Shared> self, std::function<void()> work) {
+        hooks.post_to_main([self = std::move(self), work = std::move(work)] {
+            if (self->alive) work();
+        });
+    }
+
+    void notify(std::string_view event, const json& payload) { hooks.notify(event, payload); }
+
+    static void run(std::shared_ptr<Shared> self, std::function<void()> work) {
+        {
+            std::lock_guard lock(self->mutex);
+            ++self->running;
+        }
+        std::thread([self, work = std::move(work)] {
+            work();
+            std::lock_guard lock(self->mutex);
+            --self->running;
+            self->idle.notify_all();
+        }).detach();
+    }
+};
+
+Updater::Updater(UpdaterOptions options, UpdaterHooks hooks)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->options = std::move(options);
+    shared_->hooks = std::move(hooks);
+    if (!shared_->hooks.start_installer) shared_->hooks.start_installer = start_installer;
+}
+
+Updater::~Updater() {
+    shared_->alive = false;
+    shared_->stopping = true;
+    std::unique_lock lock(shared_->mutex);
+    shared_->idle.wait(lock, [&] { return shared_->running == 0; });
+}
+
+bool Updater::handle_page_event(std::string_view event) {
+    if (event == kUpdaterCheckEvent) {
+        check();
+        return true;
+    }
+    if (event == kUpdaterInstallEvent) {
+        install();
+        return true;
+    }
+    return false;
+}
+
+void Updater::check() {
+    Shared::run(shared_, [self = shared_] {
+        HttpsGetOptions request;
+        request.time_limit = self->options.check_time_limit;
+        request.max_body_bytes = self->options.max_manifest_bytes;
+        request.user_agent = self->user_agent();
+        request.headers = {"Accept: application/json"};
+        request.test_only_ca_file = self->options.test_only_ca_file;
+        auto outcome = std::make_shared<CheckOutcome>(
+            evaluate_check(https_get(update_check_url(self->options.settings), request), self->options.settings));
+
+        self->on_main(self, [self, outcome] {
+            if (auto* error = std::get_if<Error>(outcome.get())) {
+                self->offer.reset();
+                self->notify(kUpdaterStatusEvent, {{"status", "ERROR"}, {"error", error->message}});
+            } else if (std::holds_alternative<UpToDate>(*outcome)) {
+                self->offer.reset();
+                self->notify(kUpdaterStatusEvent, status_payload("UPTODATE"));
+            } else {
+                auto& manifest = std::get<UpdateManifest>(*outcome);
+                self->notify(kUpdaterAvailableEvent,
+                             {{"version", manifest.version},
+                              {"date", manifest.pub_date ? json(*manifest.pub_date) : json(nullptr)},
+                              {"body", manifest.notes}});
+                self->offer = std::move(manifest);  // arms one install request
+            }
+        });
+    });
+}
+
+void Updater::install() {
+    if (!shared_->offer || shared_->installing) return;
+    const PackageRecord package = shared_->offer->package;
+    shared_->offer.reset();
+    shared_->installing = true;
+    shared_->notify(kUpdaterStatusEvent, status_payload("PENDING"));
+
+    Shared::run(shared_, [self = shared_, package] {
+        const auto failed = [&](std::string message) {
+            self->on_main(self, [self, message = std::move(message)] {
+                self->installing = false;
+                self->notify(kUpdaterStatusEvent, {{"status", "ERROR"}, {"error", message}});
+            });
+        };
+
+        HttpsGetOptions request;
+        request.time_limit = self->options.download_time_limit;
+        request.max_body_bytes = self->options.max_package_bytes;
+        request.user_agent = self->user_agent();
+        request.headers = {"Accept: application/octet-stream"};
+        request.test_only_ca_file = self->options.test_only_ca_file;
+        request.on_chunk = [self](std::size_t chunk, std::optional<std::uint64_t> total) {
+            self->on_main(self, [self, chunk, total] {
+                self->notify(kUpdaterProgressEvent,
+                             {{"chunkLength", chunk}, {"contentLength", total ? json(*total) : json(nullptr)}});
+            });
+            return !self->stopping;
+        };
+        const auto download = https_get(package.url, request);
+        if (!download) return failed("Download request failed: " + download.error().message);
+        const auto& response = download.response();
+        if (!is_success(response.status)) {
+            return failed("Download request failed with status: " + std::to_string(response.status));
+        }
+        self->on_main(self, [self] { self->notify(kUpdaterStatusEvent, status_payload("DOWNLOADED")); });
+
+        const auto key = parse_update_public_key(self->options.settings.public_key);
+        if (!key) return failed(key.error());
+        if (auto verified = verify_package(*key, package.signature, response.body); !verified) {
+            return failed(verified.error());
+        }
+        const auto unpacked = unpack_package(response.body, self->options.settings.target, self->options.temp_root,
+                                             unpack_limits_for(response.body.size()));
+        if (!unpacked) return failed(unpacked.error());
+        if (auto started = self->hooks.start_installer(*unpacked); !started) {
+            std::error_code ignored;
+            std::filesystem::remove_all(unpacked->folder, ignored);
+            return failed(started.error());
+        }
+        self->on_main(self, [self] { self->hooks.exit_process(0); });
+    });
+}
+
+}  // namespace rizovor

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base64.hpp"
+#include "support/local_https_server.hpp"
+#include "support/main_loop.hpp"
+#include "support/minisign_tool.hpp"
+#include "support/temp_folder.hpp"
+#include "support/zip_builder.hpp"
+#include "updater.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+using rizovor::testing::LocalHttpsServer;
+
+namespace {
+
+struct Notice {
+    std::string event;
+    json payload;
+};
+
+constexpr const char* kUpdatePath = "/api/desktop/update";
+
+}  // namespace
+
+// A vendor update service on 127.0.0.1 and an updater of version 1.0.42 pointed at it.
+class UpdaterAgainstLocalServer : public ::testing::Test {
+protected:
+    rizovor::testing::TempFolder temp;
+    rizovor::testing::MinisignTool vendor;
+    rizovor::testing::MainLoop loop;
+    LocalHttpsServer server;
+    std::vector<Notice> notices;
+    std::optional<int> exit_status;
+    std::vector<std::string> accept_headers;
+    std::unique_ptr<rizovor::Updater> updater;
+
+    fs::path installer_record() const { return temp / "installer-ran.txt"; }
+    fs::path unpack_root() const { return temp / "updates"; }
+
+    void SetUp() override {
+        rizovor::UpdaterOptions options;
+        options.settings = {server.origin() + kUpdatePath + "?platform={{target}}&current={{current_version}}",
+                            rizovor::encode_base64(vendor.public_key_file()), "1.0.42", rizovor::BuildTarget::Linux};
+        options.temp_root = unpack_root();
+        options.test_only_ca_file = rizovor::testing::test_ca_file();
+        rizovor::UpdaterHooks hooks;
+        hooks.notify = [this](std::string_view event, const json& payload) {
+            notices.push_back({std::string(event), payload});
+        };
+        hooks.post_to_main = loop.poster();
+        hooks.exit_process = [this](int status) { exit_status = status; };
+        updater = std::make_unique<rizovor::Updater>(std::move(options), std::move(hooks));
+    }
+
+    void TearDown() override { updater.reset(); }
+
+    // The installer: a script that records that it ran.
+    std::string package() const {
+        // Incompressible, so the download comes in many pieces.
+        std::string payload;
+        std::uint32_t state = 42;
+        for (int i = 0; i < 300'000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            payload += static_cast<char>(state >> 24);
+        }
+        return rizovor::testing::ZipBuilder()
+            .executable("install.sh", "#!/bin/sh\necho ran >> '" + installer_record().string() + "'\n")
+            .file("payload.bin", payload)
+            .bytes();
+    }
+
+    void serve_manifest(json manifest) {
+        server.on_get(kUpdatePath, [this, body = manifest.dump()](const httplib::Request& request,
+                                                                  httplib::Response& response) {
+            accept_headers.push_back(request.get_header_value("Accept"));
+            response.set_content(body, "application/json");
+        });
+    }
+
+    json manifest_for(const std::string& version, const std::string& signature_file) {
+        return {{"version", version},
+                {"notes", "Signed fixes."},
+                {"pub_date", "2026-12-10T08:00:00Z"},
+                {"platforms",
+                 {{"linux-x86_64", {{"url", server.url("/packages/rizovor.zip")}, {"signature", rizovor::encode_base64(signature_file)}}},
+                  {"windows-x86_64", {{"url", server.url("/packages/rizovor.msi.zip")}, {"signature", "x"}}}}}};
+    }
+
+    void serve_package(std::string bytes) {
+        server.on_get("/packages/rizovor.zip", [this, bytes = std::move(bytes)](const httplib::Request& request,
+                                                                               httplib::Response& response) {
+            accept_headers.push_back(request.get_header_value("Accept"));
+            response.set_content(bytes, "application/zip");
+        });
+    }
+
+    std::vector<Notice> of(std::string_view event) const {
+        std::vector<Notice> found;
+        for (const auto& notice : notices) {
+            if (notice.event == event) found.push_back(notice);
+        }
+        return found;
+    }
+
+    std::vector<std::string> statuses() const {
+        std::vector<std::string> found;
+        for (const auto& notice : of("updater-status")) found.push_back(notice.payload.at("status"));
+        return found;
+    }
+
+    bool has_status(std::string_view status) const {
+        for (const auto& s : statuses()) {
+            if (s == status) return true;
+        }
+        return false;
+    }
+
+    void check_and_wait() {
+        updater->check();
+        ASSERT_TRUE(loop.run_until([&] {
+            return !of("updater-available").empty() || has_status("UPTODATE") || has_status("ERROR");
+        }));
+    }
+
+    // Offers 1.0.43 with `served` as the package, signed over `signed_bytes`.
+    void offer(const std::string& signed_bytes, const std::string& served) {
+        serve_manifest(manifest_for("1.0.43", vendor.sign(signed_bytes)));
+        serve_package(served);
+        check_and_wait();
+        ASSERT_EQ(of("updater-available").size(), 1u) << json(statuses()).dump();
+    }
+
+    void install_and_wait() {
+        updater->install();
+        ASSERT_TRUE(loop.run_until([&] { return exit_status.has_value() || has_status("ERROR"); }));
+    }
+
+    std::string last_error() const {
+        const auto status = of("updater-status");
+        return status.empty() || !status.back().payload.contains("error") ? "" : status.back().payload["error"];
+    }
+};
+
+TEST_F(UpdaterAgainstLocalServer, NoContentIsExactlyOneUpToDate) {
+    server.on_get(kUpdatePath, [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+    check_and_wait();
+    loop.run_for(200ms);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].event, "updater-status");
+    EXPECT_EQ(notices[0].payload, json({{"status", "UPTODATE"}}));
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/api/desktop/update?platform=linux&current=1.0.42");
+    EXPECT_EQ(requests[0].user_agent, "Rizovor-Updater/1.0.42");
+}
+
+TEST_F(UpdaterAgainstLocalServer, OffersANewerVersion) {
+    serve_manifest(manifest_for("1.0.43", "unused"));
+    check_and_wait();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].event, "updater-available");
+    EXPECT_EQ(notices[0].payload, json({{"version", "1.0.43"}, {"date", "2026-12-10T08:00:00Z"}, {"body", "Signed fixes."}}));
+    EXPECT_EQ(accept_headers, std::vector<std::string>{"application/json"});
+
+    json without_date = manifest_for("1.0.43", "unused");
+    without_date.erase("pub_date");
+    without_date.erase("notes");
+    serve_manifest(without_date);
+    notices.clear();
+    check_and_wait();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].payload, json({{"version", "1.0.43"}, {"date", nullptr}, {"body", ""}}));
+}
+
+TEST_F(UpdaterAgainstLocalServer, SameOrOlderVersionIsUpToDate) {
+    for (const char* version : {"1.0.42", "1.0.42+rebuild", "1.0.42-rc.1", "1.0.41", "0.9.0"}) {
+        notices.clear();
+        serve_manifest(manifest_for(version, "unused"));
+        check_and_wait();
+        EXPECT_EQ(statuses(), std::vector<std::string>{"UPTODATE"}) << version;
+        EXPECT_TRUE(of("updater-available").empty()) << version;
+    }
+}
+
+TEST_F(UpdaterAgainstLocalServer, BadAnswersEndInError) {
+    json no_platform = manifest_for("1.0.43", "unused");
+    no_platform["platforms"].erase("linux-x86_64");
+    const struct {
+        const char* name;
+        std::function<void(const httplib::Request&, httplib::Response&)> handler;
+        std::string error;
+    } cases[] = {
+        {"missing platform entry",
+         [&](const httplib::Request&, httplib::Response& r) { r.set_content(no_platform.dump(), "application/json"); },
+         "the platform `linux-x86_64` was not found in the `platforms` object of the updater response"},
+        {"server error", [](const httplib::Request&, httplib::Response& r) { r.status = 500; }, std::string(rizovor::kNoReleaseJson)},
+        {"not found", [](const httplib::Request&, httplib::Response& r) { r.status = 404; }, std::string(rizovor::kNoReleaseJson)},
+        {"not json", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); },
+         "the updater response is not valid JSON: "},
+        {"bad pub_date",
+         [](const httplib::Request&, httplib::Response& r) {
+             r.set_content(R"({"version":"1.0.43","pub_date":"soon","url":"https://h/p.zip","signature":"s"})", "application/json");
+         },
+         "invalid value for `pub_date`: "},
+    };
+    for (const auto& c : cases) {
+        notices.clear();
+        server.on_get(kUpdatePath, c.handler);
+        check_and_wait();
+        EXPECT_EQ(statuses(), std::vector<std::string>{"ERROR"}) << c.name;
+        EXPECT_TRUE(last_error().starts_with(c.error)) << c.name << ": " << last_error();
+        EXPECT_TRUE(of("updater-available").empty()) << c.name;
+    }
+}
+
+TEST_F(UpdaterAgainstLocalServer, UnreachableEndpointIsError) {
+    rizovor::UpdaterOptions options;
+    options.settings = {"https://127.0.0.1:" + std::to_string(rizovor::testing::closed_local_port()) + kUpdatePath,
+                        "", "1.0.42", rizovor::BuildTarget::Linux};
+    options.test_only_ca_file = rizovor::testing::test_ca_file();
+    rizovor::Updater offline(options, {[this](std::string_view e, const json& p) { notices.push_back({std::string(e), p}); },
+                                       loop.poster(), [](int) {}, {}});
+    offline.check();
+    ASSERT_TRUE(loop.run_until([&] { return !notices.empty(); }));
+    EXPECT_EQ(notices[0].payload, json({{"status", "ERROR"}, {"error", rizovor::kNoReleaseJson}}));
+}
+
+TEST_F(UpdaterAgainstLocalServer, InstallsASignedPackageAndAsksToExit) {
+    const std::string bytes = package();
+    offer(bytes, bytes);
+    install_and_wait();
+    ASSERT_EQ(exit_status, 0) << last_error();
+
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"PENDING", "DOWNLOADED"}));
+    // PENDING first, every progress notice before DOWNLOADED, and they add up to the package.
+    std::size_t total = 0;
+    bool downloaded = false;
+    for (const auto& notice : notices) {
+        if (notice.event == "updater-status" && notice.payload["status"] == "DOWNLOADED") downloaded = true;
+        if (notice.event != "updater-download-progress") continue;
+        EXPECT_FALSE(downloaded);
+        total += notice.payload["chunkLength"].get<std::size_t>();
+        EXPECT_EQ(notice.payload["contentLength"], bytes.size());
+    }
+    EXPECT_EQ(total, bytes.size());
+    EXPECT_GT(of("updater-download-progress").size(), 1u);
+    EXPECT_EQ(accept_headers.back(), "application/octet-stream");
+
+    for (int i = 0; i < 200 && !fs::exists(installer_record()); ++i) std::this_thread::sleep_for(25ms);
+    EXPECT_EQ(rizovor::testing::read_bytes(installer_record()), "ran\n");
+}
+
+TEST_F(UpdaterAgainstLocalServer, ProgressWithoutALengthSaysNull) {
+    const std::string bytes = package();
+    offer(bytes, bytes);
+    server.on_get("/packages/rizovor.zip", [bytes](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/zip", [bytes](std::size_t offset, httplib::DataSink& sink) {
+            if (offset < bytes.size()) {
+                sink.write(bytes.data() + offset, std::min<std::size_t>(50'000, bytes.size() - offset));
+            } else {
+                sink.done();
+            }
+            return true;
+        });
+    });
+    install_and_wait();
+    ASSERT_EQ(exit_status, 0) << last_error();
+    std::size_t total = 0;
+    for (const auto& notice : of("updater-download-progress")) {
+        EXPECT_TRUE(notice.payload["contentLength"].is_null());
+        total += notice.payload["chunkLength"].get<std::size_t>();
+    }
+    EXPECT_EQ(total, bytes.size());
+}
+
+TEST_F(UpdaterAgainstLocalServer, RefusesAChangedPackageAndRunsNothing) {
+    const std::string bytes = package();
+    std::string changed = bytes;
+    changed[changed.size() / 2] ^= 0x01;
+    offer(bytes, changed);
+    install_and_wait();
+    EXPECT_FALSE(exit_status.has_value());
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"PENDING", "DOWNLOADED", "ERROR"}));
+    EXPECT_EQ(last_error(), "the update signature does not match the downloaded package");
+    loop.run_for(300ms);
+    EXPECT_FALSE(fs::exists(installer_record()));
+    EXPECT_FALSE(fs::exists(unpack_root()) && !fs::is_empty(unpack_root()));
+}
+
+TEST_F(UpdaterAgainstLocalServer, InstallFailuresLeaveNothingBehind) {
+    rizovor::testing::MinisignTool other_vendor;
+    const std::string two_installers = rizovor::testing::ZipBuilder().executable("a", "#!/bin/sh\n").executable("b", "#!/bin/sh\n").bytes();
+    const std::string bytes = package();
+    const struct {
+        const char* name;
+        std::string served;
+        std::string signature_file;
+        std::function<void(httplib::Response&)> answer;
+        const char* error;
+    } cases[] = {
+        {"other key", bytes, other_vendor.sign(bytes), nullptr, "not with the update key"},
+        {"two installers", two_installers, vendor.sign(two_installers), nullptr, "more than one installer"},
+        {"download not found", bytes, vendor.sign(bytes), [](httplib::Response& r) { r.status = 404; },
+         "Download request failed with status: 404"},
+    };
+    for (const auto& c : cases) {
+        notices.clear();
+        serve_manifest(manifest_for("1.0.43", c.signature_file));
+        serve_package(c.served);
+        if (c.answer) {
+            server.on_get("/packages/rizovor.zip", [&c](const httplib::Request&, httplib::Response& r) { c.answer(r); });
+        }
+        check_and_wait();
+        install_and_wait();
+        EXPECT_FALSE(exit_status.has_value()) << c.name;
+        EXPECT_EQ(statuses().back(), "ERROR") << c.name;
+        EXPECT_NE(last_error().find(c.error), std::string::npos) << c.name << ": " << last_error();
+        EXPECT_TRUE(!fs::exists(unpack_root()) || fs::is_empty(unpack_root())) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(installer_record()));
+}
+
+TEST_F(UpdaterAgainstLocalServer, InstallIsArmedOncePerOffer) {
+    updater->install();  // nothing offered yet
+    loop.run_for(100ms);
+    EXPECT_TRUE(notices.empty());
+
+    const std::string bytes = package();
+    std::string changed = bytes;
+    changed[10] ^= 0x01;
+    offer(bytes, changed);
+    updater->install();
+    updater->install();  // the second request of the same offer is ignored
+    ASSERT_TRUE(loop.run_until([&] { return has_status("ERROR"); }));
+    loop.run_for(200ms);
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"PENDING", "DOWNLOADED", "ERROR"}));
+    std::size_t downloads = 0;
+    for (const auto& request : server.requests()) downloads += request.target == "/packages/rizovor.zip";
+    EXPECT_EQ(downloads, 1u);
+
+    updater->install();  // the failed install used up the offer
+    loop.run_for(100ms);
+    EXPECT_EQ(statuses().size(), 3u);
+}
