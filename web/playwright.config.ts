@@ -6,6 +6,14 @@ export default defineConfig({
   timeout: 30_000,
   workers: 2,
   reporter: [['list']],
+  webServer: [
+    {
+      // The built page store (connect page at "/", demo under /demo/), served like the desktop serves it.
+      command: 'node e2e/support/serve-static.mjs ../shell/assets 4317',
+      url: 'http://127.0.0.1:4317/demo/index.html',
+      reuseExistingServer: !process.env.CI,
+    },
+  ],
   use: {
     headless: true,
     launchOptions: {

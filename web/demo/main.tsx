@@ -1,4 +1,18 @@
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
 import { startClient } from '../client/start';
+import { runBootstrap } from './bootstrap';
 
-// Placeholder until the demo bootstrap lands.
-startClient(document.getElementById('root')!);
+void runBootstrap({
+  doc: document,
+  search: window.location.search,
+  loadMock: () => import('./install'),
+  loadBanner: () => import('./Banner'),
+  renderBanner: (host, Banner) =>
+    createRoot(host).render(
+      <StrictMode>
+        <Banner />
+      </StrictMode>,
+    ),
+  startClient,
+});

@@ -1,0 +1,79 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { runBootstrap, type BootstrapDeps } from './bootstrap';
+
+function deps(search: string, overrides: Partial<BootstrapDeps> = {}) {
+  const order: string[] = [];
+  const base: BootstrapDeps = {
+    doc: document,
+    search,
+    loadMock: vi.fn(async () => ({ installDemoMode: () => (order.push('install'), true) })),
+    loadBanner: vi.fn(async () => ({ default: () => null })),
+    renderBanner: vi.fn((host: HTMLElement) => {
+      order.push('banner');
+      host.textContent = 'banner';
+    }),
+    startClient: vi.fn((root: HTMLElement) => {
+      order.push('client');
+      root.append('client');
+    }),
+  };
+  return { d: { ...base, ...overrides }, order };
+}
+
+beforeEach(() => {
+  document.body.innerHTML = '<div id="root"></div>';
+});
+
+describe('bootstrap', () => {
+  it('starts the plain client without loading the demo modules', async () => {
+    const { d } = deps('?x=1');
+    await runBootstrap(d);
+    expect(d.loadMock).not.toHaveBeenCalled();
+    expect(d.loadBanner).not.toHaveBeenCalled();
+    expect(d.startClient).toHaveBeenCalledWith(document.getElementById('root'));
+  });
+
+  it.each(['?demo=1', '?demo', '?demo='])('%s installs the mock, then renders the banner above the client', async (search) => {
+    const { d, order } = deps(search);
+    await runBootstrap(d);
+    expect(order).toEqual(['install', 'banner', 'client']);
+    expect(document.getElementById('root')!.textContent).toBe('bannerclient');
+  });
+
+  it('runs without a banner when its module fails to load', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const { d, order } = deps('?demo=1', { loadBanner: () => Promise.reject(new Error('offline')) });
+    await runBootstrap(d);
+    expect(order).toEqual(['install', 'client']);
+    expect(warn).toHaveBeenCalledWith('Banner load failed', expect.any(Error));
+  });
+
+  it.each([
+    ['the mock module fails to load', { loadMock: () => Promise.reject(new Error('chunk missing')) }, 'chunk missing'],
+    ['installDemoMode throws', { loadMock: async () => ({ installDemoMode: () => { throw new Error('no storage'); } }) }, 'no storage'],
+  ])('shows the demo bootstrap error when %s and does not start the client', async (_name, override, message) => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { d } = deps('?demo=1', override);
+    await runBootstrap(d);
+    expect(d.startClient).not.toHaveBeenCalled();
+    const text = document.body.querySelector('pre')!.textContent!;
+    expect(text.startsWith(`Demo bootstrap error: ${message}\n\nStack:\n`)).toBe(true);
+    expect(text).toContain('bootstrap.test.ts');
+    expect(error).toHaveBeenCalledWith('Demo bootstrap error:', expect.any(Error));
+  });
+
+  it('shows the general bootstrap error for any other failure', async () => {
+    const { d } = deps('', { startClient: () => { throw 'plain text failure'; } });
+    await runBootstrap(d);
+    const pre = document.body.querySelector('pre')!;
+    expect(pre.textContent).toBe('Bootstrap error: plain text failure\n\nStack:\n');
+    expect(pre.style.color).toBe('rgb(252, 165, 165)');
+  });
+
+  it('reports a missing root element', async () => {
+    document.body.innerHTML = '';
+    const { d } = deps('');
+    await runBootstrap(d);
+    expect(document.body.textContent).toContain('Bootstrap error: The page has no element with id "root".');
+  });
+});

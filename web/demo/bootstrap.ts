@@ -1,0 +1,57 @@
+import type { ComponentType } from 'react';
+import { hasDemoParam } from './demoParam';
+import { showBootstrapError } from './errorBlock';
+
+export interface BootstrapDeps {
+  doc: Document;
+  search: string;
+  loadMock: () => Promise<{ installDemoMode: () => boolean }>;
+  loadBanner: () => Promise<{ default: ComponentType }>;
+  renderBanner: (host: HTMLElement, banner: ComponentType) => void;
+  startClient: (root: HTMLElement) => void;
+}
+
+// A host that takes no box of its own, so its content lays out as a child of `root`.
+function transparentHost(doc: Document): HTMLElement {
+  const host = doc.createElement('div');
+  host.style.display = 'contents';
+  return host;
+}
+
+async function bootstrap(deps: BootstrapDeps): Promise<void> {
+  let banner: ComponentType | null = null;
+  if (hasDemoParam(deps.search)) {
+    let isDemo: boolean;
+    try {
+      isDemo = (await deps.loadMock()).installDemoMode();
+    } catch (error) {
+      console.error('Demo bootstrap error:', error);
+      showBootstrapError(deps.doc, 'Demo bootstrap error: ', error);
+      return;
+    }
+    if (isDemo) {
+      try {
+        banner = (await deps.loadBanner()).default;
+      } catch (error) {
+        console.warn('Banner load failed', error);
+      }
+    }
+  }
+
+  const root = deps.doc.getElementById('root');
+  if (!root) throw new Error('The page has no element with id "root".');
+  if (!banner) {
+    deps.startClient(root);
+    return;
+  }
+  const bannerHost = transparentHost(deps.doc);
+  const clientHost = transparentHost(deps.doc);
+  root.replaceChildren(bannerHost, clientHost);
+  deps.renderBanner(bannerHost, banner);
+  deps.startClient(clientHost);
+}
+
+/** The client's entry: installs the demo first when the address asks for it, then starts the client. */
+export function runBootstrap(deps: BootstrapDeps): Promise<void> {
+  return bootstrap(deps).catch((error: unknown) => showBootstrapError(deps.doc, 'Bootstrap error: ', error));
+}

@@ -1,0 +1,49 @@
+import { rewriteDemoAddress } from './addressRewrite';
+import { DEMO_ENTRY } from './demoGlobal';
+import { hasDemoParam } from './demoParam';
+import { readDemoRole, storeDemoRole } from './demoRole';
+import { DEMO_TOKEN } from './demoToken';
+import { createDemoRoutes } from './mock/demoRoutes';
+import { createInterceptor } from './mock/interceptor';
+import { recordReadRoutes } from './mock/routes/recordReads';
+import { installRuntimeErrorScreens } from './runtimeErrors';
+import { buildSeed } from './seed';
+
+// Built once per page load: every seed time is relative to this moment.
+const seed = buildSeed(Date.now());
+export const demoRoutes = createDemoRoutes(seed);
+const mockRoutes = [...demoRoutes, ...recordReadRoutes(seed)];
+
+function inDemoMode(win: Window): boolean {
+  try {
+    return hasDemoParam(win.location.search);
+  } catch {
+    return false;
+  }
+}
+
+/** Switches the page into the offline demo; false when the address does not ask for it. */
+export function installDemoMode(win: Window = window): boolean {
+  if (!inDemoMode(win)) return false;
+  installRuntimeErrorScreens(win);
+  rewriteDemoAddress(win.location, win.history);
+  if (!win.localStorage.getItem('token')) win.localStorage.setItem('token', DEMO_TOKEN);
+
+  win.__DEMO__ = {
+    isDemo: true,
+    role: readDemoRole(win.sessionStorage),
+    setRole(role: string) {
+      storeDemoRole(win.sessionStorage, role);
+      win.location.assign(DEMO_ENTRY);
+    },
+  };
+
+  const realFetch = win.fetch.bind(win);
+  win.fetch = createInterceptor({
+    routes: mockRoutes,
+    realFetch,
+    readRole: () => readDemoRole(win.sessionStorage),
+    base: () => (win.location.origin && win.location.origin !== 'null' ? win.location.origin : win.location.href),
+  });
+  return true;
+}

@@ -1,0 +1,241 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { DEMO_TOKEN } from '../demoToken';
+import { readDemoRole, storeDemoRole } from '../demoRole';
+import { buildSeed } from '../seed';
+import type { DemoRole } from '../seed/users';
+import { createDemoRoutes, createMockRoutes, randomScriptId } from './demoRoutes';
+import { createInterceptor, type FetchLike } from './interceptor';
+
+const NOW = Date.parse('2026-12-15T10:00:00.000Z');
+const DAY = 86_400_000;
+const seed = buildSeed(NOW);
+
+function setup(role: DemoRole | (() => DemoRole) = 'admin', now: () => number = () => NOW) {
+  const realFetch = vi.fn<FetchLike>(async () => new Response('from the network'));
+  const fetch = createInterceptor({
+    routes: createMockRoutes(seed, { now, randomScriptId }),
+    realFetch,
+    readRole: typeof role === 'function' ? role : () => role,
+    base: () => 'http://127.0.0.1:4317',
+  });
+  const json = async (path: string, init?: RequestInit) => (await fetch(path, init)).json();
+  return { fetch, realFetch, json };
+}
+
+describe('route table', () => {
+  it('has the 67 rows, GET and POST only', () => {
+    const rows = createDemoRoutes(seed);
+    expect(rows).toHaveLength(67);
+    expect(new Set(rows.map((r) => r.method))).toEqual(new Set(['GET', 'POST']));
+  });
+
+  it.each([
+    ['scheduler rules before the listing', '/api/reports/scheduler/rules', []],
+    ['a report type named scheduler', '/api/reports/scheduler', expect.arrayContaining([expect.objectContaining({ name: 'scheduler_2026-04.html' })])],
+    ['report content before the listing', '/api/reports/monthly-vulnerability/content?month=2026-04&name=x.html', { html: expect.stringContaining('Sample Report (Demo)') }],
+    ['script status before the script list', '/api/software/scripts/sc-2/status', expect.arrayContaining([expect.objectContaining({ deviceId: 'dev-008', runState: 'success' })])],
+    ['script list with any source', '/api/software/scripts?source=anything', seed.seedScripts],
+    ['bare deployment history', '/api/security/deployment-history', seed.seedDeploymentHistory],
+    ['deployment results sub-path', '/api/security/deployment-history/results?policyId=pol-bitlocker-001', expect.objectContaining({ summary: expect.objectContaining({ total: 8, success: 8 }) })],
+    ['one control', '/api/compliance/controls/AC.L2-3.1.1', seed.seedControls[0]],
+    ['control /mde', '/api/compliance/controls/AC.L2-3.1.1/mde', { exposureScore: 12, recommendations: seed.seedRecommendations.slice(0, 2) }],
+    ['log types before log entries', '/api/logs/types', seed.seedLogTypes],
+    ['log entries with any type', '/api/logs?type=incident', seed.seedLogEntries],
+    ['queue with any status', '/api/queue?status=pending', seed.seedQueue],
+  ])('%s', async (_name, path, expected) => {
+    expect(await setup().json(path)).toEqual(expected);
+  });
+});
+
+describe('answers', () => {
+  it('signs in with any user name and password as the current role', async () => {
+    for (const role of ['admin', 'standard'] as const) {
+      const answer = await setup(role).json('/api/auth/login', { method: 'POST', body: JSON.stringify({ username: 'nobody', password: 'x' }) });
+      expect(answer.token).toBe(DEMO_TOKEN);
+      expect(DEMO_TOKEN).toHaveLength(10);
+      expect(answer.user.username).toBe(role === 'standard' ? 'standard.user' : 'demo.admin');
+    }
+  });
+
+  it('lists three report files named after the type, newest first, timed when answered', async () => {
+    let now = NOW;
+    const { json } = setup('admin', () => now);
+    now = NOW + 5 * DAY;
+    const files = await json('/api/reports/monthly-vulnerability');
+    expect(files).toEqual([
+      { name: 'monthly-vulnerability_2026-04.html', month: '2026-04', size: 14200, mtime: new Date(now).toISOString() },
+      { name: 'monthly-vulnerability_2026-03.html', month: '2026-03', size: 13800, mtime: new Date(now - 30 * DAY).toISOString() },
+      { name: 'monthly-vulnerability_2026-02.html', month: '2026-02', size: 13500, mtime: new Date(now - 60 * DAY).toISOString() },
+    ]);
+    expect((await json('/api/reports/Quarterly%20Access'))[0].name).toBe('Quarterly Access_2026-04.html');
+  });
+
+  it.each(['/api/security/deployment-history/results', '/api/security/deployment-history/results?policyId='])(
+    '%s answers for pol-asr-001',
+    async (path) => {
+      const { summary, results } = await setup().json(path);
+      expect(summary).toEqual({ total: 4, success: 3, failure: 1, pending: 0, conflict: 0, notApplicable: 0 });
+      expect(results.map((r: { complianceState: string }) => r.complianceState)).toEqual(['compliant', 'compliant', 'compliant', 'error']);
+    },
+  );
+
+  it('answers an unknown control with a not-started stub', async () => {
+    expect(await setup().json('/api/compliance/controls/ZZ.L2-9.9.9')).toEqual({ id: 'ZZ.L2-9.9.9', state: { status: 'not-started' }, evidence: [] });
+    expect((await setup().json('/api/compliance/controls/AC.L2-3.1.5')).id).toBe('AC.L2-3.1.5');
+  });
+
+  it('acknowledges a write and keeps serving the unchanged seed', async () => {
+    const { json } = setup();
+    const before = structuredClone(seed.seedPoam);
+    expect(await json('/api/poam/3', { method: 'PATCH', body: JSON.stringify({ status: 'Complete' }) })).toEqual({ ok: true, demo: true });
+    expect(await json('/api/poam')).toEqual(before);
+  });
+
+  it.each([
+    ['GET', '/api/jml', []],
+    ['GET', '/api/no/such/thing', []],
+    ['PUT', '/api/setup', { ok: true, demo: true }],
+    ['DELETE', '/api/partners/11111111-1111-1111-1111-111111111111', { ok: true, demo: true }],
+    ['POST', '/api/reports/monthly-vulnerability/run', { ok: true, demo: true }],
+    ['post', '/api/poam', { ok: true, demo: true }],
+    ['POST', '/api/auth/change-password', { ok: true }],
+    ['POST', '/api/wizard/start', { sessionId: 'demo', ok: true }],
+    ['POST', '/api/security/deploy-policy', { ok: true, demo: true }],
+  ])('%s %s gets the default or fixed acknowledgement', async (method, path, expected) => {
+    const response = await setup().fetch(path, { method, body: 'not json {' });
+    expect(response.status).toBe(200);
+    expect(response.headers.get('Content-Type')).toBe('application/json');
+    expect(await response.json()).toEqual(expected);
+  });
+
+  it('serves the responsibility matrix as Markdown with status 200', async () => {
+    const response = await setup().fetch('/api/docs/inheritance-matrix?token=demo-token');
+    expect(response.status).toBe(200);
+    expect(response.headers.get('Content-Type')).toBe('text/markdown; charset=utf-8');
+    expect(await response.text()).toBe(seed.seedMatrix);
+  });
+
+  it('gives a new random script id to each software write', async () => {
+    const { json } = setup();
+    const first = await json('/api/software/generate-script', { method: 'POST', body: '{}' });
+    const second = await json('/api/software/upload-to-intune', { method: 'POST', body: '{}' });
+    expect(first).toEqual({ ok: true, demo: true, scriptId: expect.stringMatching(/^demo-[a-z0-9]{6}$/) });
+    expect(second.scriptId).toMatch(/^demo-[a-z0-9]{6}$/);
+    expect(second.scriptId).not.toBe(first.scriptId);
+  });
+
+  it('answers the derived lists', async () => {
+    const { json } = setup();
+    expect((await json('/api/security/exposed-devices')).map((d: { id: string }) => d.id)).toEqual(['dev-008', 'dev-007', 'dev-005', 'dev-006', 'dev-003']);
+    expect(await json('/api/software/detected/microsoft.edge/devices')).toEqual(seed.seedDevices.slice(0, 5));
+    expect(await json('/api/software/device-count')).toEqual({ count: 8 });
+    expect(await json('/api/poam/gaps')).toEqual({ open: 5, total: 30, completed: 2 });
+    expect(await json('/api/updates/check')).toEqual(seed.seedUpdateStatus.cachedRemote);
+    const { users } = await json('/api/auth/graph-users?q=zzz');
+    expect(users).toHaveLength(8);
+    expect(users[0]).toEqual({ id: '1', displayName: seed.seedUsers[0].full_name, userPrincipalName: seed.seedUsers[0].email });
+  });
+});
+
+describe('roles', () => {
+  beforeEach(() => sessionStorage.clear());
+
+  it('reads the role anew at every request, so a role switch shows the standard user', async () => {
+    const { json } = setup(() => readDemoRole(sessionStorage));
+    expect((await json('/api/auth/me')).role).toBe('admin');
+    storeDemoRole(sessionStorage, 'standard');
+    const me = await json('/api/auth/me');
+    expect(me).toMatchObject({ username: 'standard.user', role: 'standard', graphLinked: true, demo: true });
+    expect(me.permissions).toEqual({ viewReports: true, viewEvidence: true });
+  });
+});
+
+describe('interception', () => {
+  it.each([
+    ['a path outside /api/', '/demo/assets/index.js'],
+    ['a bare /api path', '/api'],
+    ['an unparsable target', 'http://[not a host/api/health'],
+  ])('passes %s to the network unchanged', async (_name, target) => {
+    const { fetch, realFetch } = setup();
+    const init = { method: 'GET' };
+    expect(await (await fetch(target, init)).text()).toBe('from the network');
+    expect(realFetch).toHaveBeenCalledWith(target, init);
+  });
+
+  it('answers /api/ on any origin, from a URL or a request object, ignoring the request object method', async () => {
+    const { json, fetch, realFetch } = setup();
+    expect(await json('https://compliance.customer.example/api/health')).toEqual(seed.seedHealth);
+    expect(await (await fetch(new URL('http://elsewhere.example/api/setup'))).json()).toEqual(seed.seedSetup);
+    expect(await (await fetch(new Request('http://elsewhere.example/api/public/config', { method: 'POST' }))).json()).toEqual(seed.seedPublicConfig);
+    expect(realFetch).not.toHaveBeenCalled();
+  });
+
+  it.each(['/api/reports/%E0%A4%A', '/api/software/scripts/%zz/status', '/api/compliance/controls/%'])(
+    'rejects only the request with malformed percent-encoding: %s',
+    async (path) => {
+      const { fetch, json } = setup();
+      await expect(fetch(path)).rejects.toThrow(URIError);
+      expect(await json('/api/health')).toEqual(seed.seedHealth);
+    },
+  );
+});
+
+describe('record answers for reads that pages take as records', () => {
+  it.each([
+    ['/api/onboarding/my-tasks', ['summary', 'categories', 'tasks']],
+    ['/api/security/diagnostics/policy-health', ['totals', 'policies']],
+    ['/api/security/diagnostics/deprecated-policies', ['policies']],
+    ['/api/security/cve-auto-apply/status', ['config', 'recentHistory']],
+    ['/api/security/baseline/items', ['items', 'summary']],
+    ['/api/security/zero-day-notifications/status', ['config', 'state']],
+    ['/api/wizard/status/demo', ['sessionId', 'status']],
+    ['/api/auth/entra/device-code/status/abc', ['status']],
+    ['/api/auth/entra/admin-consent-status', ['consentedAt', 'consentStatus']],
+    ['/api/training/my-courses', ['courses']],
+    ['/api/tabletop/scenarios', ['roles', 'scenarios']],
+    ['/api/tabletop/sessions', ['sessions']],
+    ['/api/compliance/controls/IA.L2-3.5.7/script', ['script']],
+    ['/api/compliance/device-audits/openssl-audit', ['items']],
+  ])('%s is a record', async (path, keys) => {
+    const answer = await setup().json(path);
+    expect(Array.isArray(answer)).toBe(false);
+    expect(Object.keys(answer).sort()).toEqual([...keys].sort());
+  });
+
+  it('gives the standard user an onboarding checklist whose summary adds up', async () => {
+    const { summary, categories, tasks } = await setup('standard').json('/api/onboarding/my-tasks');
+    const done = tasks.filter((t: { status: string }) => t.status === 'done').length;
+    expect(summary).toEqual({ done, total: tasks.length, percent: Math.round((100 * done) / tasks.length) });
+    expect(done).toBeGreaterThan(0);
+    expect(done).toBeLessThan(tasks.length);
+    const keys = categories.map((c: { key: string }) => c.key);
+    for (const task of tasks) {
+      expect(keys).toContain(task.category);
+      expect(task.username).toBe('standard.user');
+    }
+  });
+
+  it('derives policy health totals from the deployment results', async () => {
+    const { totals, policies } = await setup().json('/api/security/diagnostics/policy-health');
+    expect(totals).toEqual({ policies: 4, critical: 0, degraded: 2, pending: 1, healthy: 1 });
+    expect(policies.find((p: { policyId: string }) => p.policyId === 'pol-asr-001')).toMatchObject({ health: 'degraded', failingDeviceCount: 1 });
+  });
+
+  it('lists training courses as the catalogue array with answer keys, and the own courses without', async () => {
+    const { json } = setup('standard');
+    const catalog = await json('/api/training/courses');
+    expect(Array.isArray(catalog)).toBe(true);
+    expect(catalog.every((c: { quiz: { correct: number; options: string[] }[] }) => c.quiz.every((q) => q.correct < q.options.length))).toBe(true);
+    const { courses } = await json('/api/training/my-courses');
+    expect(courses.every((c: { audience: string }) => c.audience === 'all')).toBe(true);
+    expect(JSON.stringify(courses)).not.toContain('"correct"');
+  });
+
+  it('never changes what a table row answers', async () => {
+    const withRecords = setup();
+    const tableOnly = createInterceptor({ routes: createDemoRoutes(seed, { now: () => NOW, randomScriptId: () => 'demo-aaaaaa' }), realFetch: vi.fn(), readRole: () => 'admin', base: () => 'http://x' });
+    for (const path of ['/api/compliance/controls/AC.L2-3.1.1', '/api/wizard/status', '/api/auth/entra/status', '/api/security/deployment-history']) {
+      expect(await withRecords.json(path)).toEqual(await (await tableOnly(path)).json());
+    }
+  });
+});

@@ -1,0 +1,63 @@
+import { buildGuests, buildPartners, buildPimRequests, buildQueue } from './access';
+import { createClock } from './clock';
+import { buildControls, familyNames, seedFamilies } from './controls';
+import { buildDeploymentHistory } from './deployments';
+import { buildDevices, buildSignIns } from './devices';
+import { buildAuditLog, buildDocuments } from './documents';
+import { buildLogEntries, buildLogTypes } from './logs';
+import { buildMatrix } from './matrix';
+import { buildNotifications } from './notifications';
+import { buildHealth, buildPublicConfig, buildSetup, buildUpdateStatus } from './organisation';
+import { buildPoam } from './poam';
+import { buildAlerts, buildExposure, buildRecommendations, buildSecureScore, buildVulnerabilities } from './posture';
+import { buildReportTypes } from './reports';
+import { buildGroups, buildProhibitedApps, buildScripts, buildTrackedApps } from './software';
+import { buildUsers, userById } from './users';
+
+/** The sample organisation, with every time relative to `now`. */
+export function buildSeed(now: number) {
+  const clock = createClock(now);
+  const users = buildUsers(clock);
+  const devices = buildDevices(clock, users);
+  const controls = buildControls(clock);
+  const documents = buildDocuments(clock);
+  return {
+    clock,
+    seedUsers: users,
+    seedPublicConfig: buildPublicConfig(),
+    seedSetup: buildSetup(clock, userById(users, 1)),
+    seedHealth: buildHealth(clock),
+    seedUpdateStatus: buildUpdateStatus(clock),
+    seedSecureScore: buildSecureScore(clock),
+    seedExposure: buildExposure(clock),
+    seedDevices: devices,
+    seedAlerts: buildAlerts(clock),
+    seedRecommendations: buildRecommendations(),
+    seedSignIns: buildSignIns(clock, devices),
+    seedVulnerabilities: buildVulnerabilities(),
+    seedDeploymentHistory: buildDeploymentHistory(clock),
+    seedFamilies,
+    seedControls: controls,
+    familyNames: familyNames(controls),
+    seedPoam: buildPoam(clock, users),
+    seedTrackedApps: buildTrackedApps(),
+    seedProhibitedApps: buildProhibitedApps(),
+    seedGroups: buildGroups(),
+    seedScripts: buildScripts(clock),
+    seedReportTypes: buildReportTypes(clock),
+    seedNotifications: buildNotifications(clock),
+    seedQueue: buildQueue(clock, users),
+    seedPartners: buildPartners(clock),
+    seedGuests: buildGuests(clock),
+    seedPimRequests: buildPimRequests(clock, users),
+    seedLogTypes: buildLogTypes(),
+    seedLogEntries: buildLogEntries(clock, users),
+    seedPolicies: documents.policies,
+    seedProcedures: documents.procedures,
+    seedArtifacts: documents.artifacts,
+    seedAuditLog: buildAuditLog(clock, users),
+    seedMatrix: buildMatrix(),
+  };
+}
+
+export type DemoSeed = ReturnType<typeof buildSeed>;

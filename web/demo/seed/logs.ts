@@ -1,0 +1,59 @@
+import type { SeedClock } from './clock';
+import { firstName, userById, type SeedUser } from './users';
+
+type FieldType = 'text' | 'date' | 'textarea' | 'select';
+
+const field = (name: string, label: string, type: FieldType, required: boolean, options?: string[]) => ({
+  name,
+  label,
+  type,
+  required,
+  ...(type === 'select' ? { options: options ?? [] } : {}),
+});
+
+export function buildLogTypes() {
+  return [
+    {
+      key: 'meeting',
+      displayName: 'Compliance Meeting',
+      controls: ['CA.L2-3.12.1'],
+      fields: [field('title', 'Title', 'text', true), field('date', 'Date', 'date', true), field('attendees', 'Attendees', 'text', false), field('notes', 'Notes', 'textarea', false)],
+    },
+    {
+      key: 'training',
+      displayName: 'Training Session',
+      controls: ['AT.L2-3.2.1', 'AT.L2-3.2.2'],
+      fields: [field('title', 'Topic', 'text', true), field('date', 'Date', 'date', true), field('roster', 'Roster', 'textarea', false)],
+    },
+    {
+      key: 'incident',
+      displayName: 'Security Incident',
+      controls: ['IR.L2-3.6.1', 'IR.L2-3.6.2'],
+      fields: [
+        field('title', 'Title', 'text', true),
+        field('date', 'Detected', 'date', true),
+        field('severity', 'Severity', 'select', true, ['Low', 'Medium', 'High', 'Critical']),
+        field('response', 'Response', 'textarea', false),
+      ],
+    },
+    {
+      key: 'access',
+      displayName: 'Access Review',
+      controls: ['AC.L2-3.1.5'],
+      fields: [field('title', 'Review name', 'text', true), field('date', 'Date', 'date', true), field('scope', 'Scope', 'textarea', false)],
+    },
+  ];
+}
+
+export function buildLogEntries(clock: SeedClock, users: SeedUser[]) {
+  const entry = (id: string, type: string, days: number, data: Record<string, string>, createdByUsername: string) => {
+    const at = clock.daysAgo(days);
+    return { id, type, date: at, data: { ...data, date: at }, createdAt: at, createdByUsername };
+  };
+  const attendees = [1, 2, 3].map((id) => firstName(userById(users, id))).join(', ');
+  return [
+    entry('log-1', 'meeting', 7, { title: 'Q3 compliance steering committee', attendees, notes: 'Reviewed POA&M backlog.' }, 'compliance.lead'),
+    entry('log-2', 'training', 20, { title: 'Annual security awareness training', roster: 'All staff completed.' }, 'demo.admin'),
+    entry('log-3', 'access', 45, { title: 'Q2 privileged access review', scope: 'PIM-eligible roles, Tier 1 admins.' }, 'it.lead'),
+  ];
+}

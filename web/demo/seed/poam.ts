@@ -1,0 +1,40 @@
+import type { SeedClock } from './clock';
+import { userById, type SeedUser } from './users';
+
+export function buildPoam(clock: SeedClock, users: SeedUser[]) {
+  const d = clock.daysAgo;
+  const owner = (id: number) => userById(users, id).full_name;
+  const item = (
+    id: number,
+    controlId: string,
+    title: string,
+    description: string,
+    ownerId: number,
+    status: string,
+    targetDays: number,
+    priority: string,
+    createdDays: number,
+    completedDays?: number,
+  ) => ({
+    id,
+    controlId,
+    title,
+    description,
+    owner: owner(ownerId),
+    status,
+    targetDate: d(targetDays),
+    priority,
+    createdAt: d(createdDays),
+    ...(completedDays === undefined ? {} : { completedAt: d(completedDays) }),
+  });
+  return [
+    item(1, 'IA.L2-3.5.7', 'Implement password reuse history >= 24', 'Configure tenant policy to enforce password history.', 3, 'in_progress', -30, 'medium', 45),
+    item(2, 'CM.L2-3.4.7', 'Restrict use of unauthorized software', 'Roll out AppLocker / WDAC enforcement.', 6, 'in_progress', -21, 'high', 30),
+    item(3, 'MP.L2-3.8.7', 'Document procedures for media disposal', 'Author SOP and obtain sign-off.', 2, 'in_progress', -45, 'low', 60),
+    item(4, 'CA.L2-3.12.4', 'Annual SSP review and update', 'Review SSP for accuracy.', 1, 'in_progress', -90, 'medium', 15),
+    item(5, 'IR.L2-3.6.2', 'Test incident response plan annually', 'Schedule tabletop exercise.', 6, 'planned', -120, 'medium', 10),
+    item(6, 'SI.L2-3.14.5', 'Configure ASR rules in block mode', 'Move ASR from audit to block.', 3, 'planned', -60, 'high', 7),
+    item(7, 'AC.L2-3.1.5', 'Enforce least privilege for IT admin roles', 'Convert standing roles to PIM.', 3, 'completed', 20, 'high', 75, 8),
+    item(8, 'AU.L2-3.3.1', 'Centralize audit log retention to 1 year', 'Configure log retention.', 2, 'completed', 40, 'medium', 100, 35),
+  ];
+}

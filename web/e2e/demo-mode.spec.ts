@@ -1,0 +1,152 @@
+import { expect, test, type Page } from '@playwright/test';
+
+// The built page store, served as the desktop serves it: connect page at "/", demo under /demo/.
+test.use({ baseURL: 'http://127.0.0.1:4317' });
+
+const ENTRY = '/demo/index.html?demo=1';
+const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
+
+// Every route of the client's route table; each must render without an error screen in the demo.
+const CLIENT_ROUTES = [
+  '/', '/reports', '/reports/monthly-vulnerability', '/software', '/security', '/compliance', '/documents', '/queue',
+  '/pim', '/guests', '/partners', '/logs', '/admin', '/setup', '/updates', '/poam', '/about', '/support', '/training', '/jml',
+];
+
+const banner = (page: Page) => page.getByRole('region', { name: 'Demo mode' });
+const errorScreen = (page: Page) => page.locator('pre', { hasText: ERROR_SCREEN });
+
+async function apiFromPage(page: Page, path: string) {
+  return page.evaluate(async (p) => (await fetch(p)).json(), path);
+}
+
+test.describe('demo bootstrap', () => {
+  test('?demo=1 shows the banner over a signed-in client at / with ?demo=1', async ({ page }) => {
+    await page.goto(ENTRY);
+    await expect(banner(page)).toBeVisible();
+    await expect(banner(page).getByText('DEMO MODE')).toBeVisible();
+    await expect(page).toHaveURL(/^http:\/\/127\.0\.0\.1:4317\/\?demo=1$/);
+    expect(await page.evaluate(() => localStorage.getItem('token'))).toHaveLength(10);
+    expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ username: 'demo.admin', role: 'admin' });
+    await expect(page.getByRole('button', { name: 'Admin' })).toHaveAttribute('aria-pressed', 'true');
+    await expect(errorScreen(page)).toHaveCount(0);
+  });
+
+  test('?demo with an empty value is a demo too', async ({ page }) => {
+    await page.goto('/demo/index.html?demo');
+    await expect(banner(page)).toBeVisible();
+    await expect(page).toHaveURL(/\/\?demo=1$/);
+  });
+
+  test('without the parameter neither demo module is loaded', async ({ page }) => {
+    const scripts: string[] = [];
+    page.on('request', (r) => {
+      if (r.resourceType() === 'script') scripts.push(new URL(r.url()).pathname);
+    });
+    await page.goto('/demo/index.html');
+    await page.waitForLoadState('networkidle');
+    expect(scripts.some((s) => /\/index-[\w-]+\.js$/.test(s))).toBe(true);
+    expect(scripts.filter((s) => /\/(install|Banner)-/.test(s))).toEqual([]);
+    await expect(banner(page)).toHaveCount(0);
+    expect(await page.evaluate(() => '__DEMO__' in window)).toBe(false);
+    await expect(page).toHaveURL(/\/demo\/index\.html$/);
+  });
+
+  test('"Standard User" reloads the demo as the standard user, and back', async ({ page }) => {
+    await page.goto(ENTRY);
+    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Standard User' }).click()]);
+    await expect(banner(page)).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Standard User' })).toHaveAttribute('aria-pressed', 'true');
+    await expect(page).toHaveURL(/\/\?demo=1$/);
+    const me = await apiFromPage(page, '/api/auth/me');
+    expect(me).toMatchObject({ username: 'standard.user', role: 'standard' });
+    expect(me.permissions).toEqual({ viewReports: true, viewEvidence: true });
+
+    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Admin' }).click()]);
+    expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ role: 'admin' });
+  });
+
+  test('a new window starts as Admin again', async ({ browser }) => {
+    const first = await browser.newContext();
+    const page = await first.newPage();
+    await page.goto('http://127.0.0.1:4317' + ENTRY);
+    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Standard User' }).click()]);
+    await first.close();
+    const second = await browser.newContext();
+    const fresh = await second.newPage();
+    await fresh.goto('http://127.0.0.1:4317' + ENTRY);
+    await expect(fresh.getByRole('button', { name: 'Admin' })).toHaveAttribute('aria-pressed', 'true');
+    await second.close();
+  });
+
+  test('"Contact Sales →" opens the vendor contact page without opener or referrer', async ({ page, context }) => {
+    await context.route('https://www.rizovor.example/**', (route) => route.fulfill({ contentType: 'text/html', body: '<p>contact</p>' }));
+    await page.goto(ENTRY);
+    const [popup] = await Promise.all([page.waitForEvent('popup'), page.getByRole('link', { name: 'Contact Sales →' }).click()]);
+    await popup.waitForLoadState();
+    expect(popup.url()).toBe('https://www.rizovor.example/contact.html');
+    expect(await popup.evaluate(() => [window.opener, document.referrer])).toEqual([null, '']);
+  });
+});
+
+test.describe('demo resilience', () => {
+  test('a malformed request rejects alone and the demo keeps running', async ({ page }) => {
+    await page.goto(ENTRY);
+    await expect(banner(page)).toBeVisible();
+    const outcome = await page.evaluate(() =>
+      fetch('/api/compliance/controls/%E0%A4%A').then(
+        () => 'resolved',
+        (e: Error) => `rejected: ${e.name}`,
+      ),
+    );
+    expect(outcome).toBe('rejected: URIError');
+    expect(await apiFromPage(page, '/api/health')).toMatchObject({ app: { demo: true } });
+    await expect(banner(page)).toBeVisible();
+    await expect(errorScreen(page)).toHaveCount(0);
+  });
+
+  test('an unhandled rejection replaces the page with the runtime error screen', async ({ page }) => {
+    await page.goto(ENTRY);
+    await expect(banner(page)).toBeVisible();
+    await page.evaluate(() => {
+      void Promise.reject(new Error('lost promise'));
+    });
+    await expect(page.locator('pre')).toHaveText(/^Unhandled promise: lost promise\n\n/);
+  });
+
+  test('an uncaught error replaces the page with the runtime error screen', async ({ page }) => {
+    await page.goto(ENTRY);
+    await expect(banner(page)).toBeVisible();
+    await page.evaluate(() => {
+      setTimeout(() => {
+        throw new Error('thrown later');
+      });
+    });
+    await expect(page.locator('pre')).toHaveText(/^Runtime error: thrown later\n\n/);
+  });
+});
+
+test.describe('every route of the client', () => {
+  for (const role of ['Admin', 'Standard User'] as const) {
+    test(`renders without an error screen as ${role}`, async ({ page }) => {
+      test.setTimeout(90_000);
+      const pageErrors: string[] = [];
+      page.on('pageerror', (e) => pageErrors.push(e.message));
+      await page.goto(ENTRY);
+      if (role === 'Standard User') {
+        await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: role }).click()]);
+      }
+      await expect(page.getByRole('button', { name: role })).toHaveAttribute('aria-pressed', 'true');
+      for (const path of CLIENT_ROUTES) {
+        // Client-side navigation, as the router does it: the page store has no file at these paths.
+        await page.evaluate((p) => {
+          history.pushState(null, '', p);
+          dispatchEvent(new PopStateEvent('popstate'));
+        }, path);
+        await page.waitForLoadState('networkidle');
+        await expect(errorScreen(page), path).toHaveCount(0);
+        await expect(banner(page), path).toBeVisible();
+      }
+      expect(pageErrors).toEqual([]);
+    });
+  }
+});
