@@ -15,6 +15,7 @@ export default defineConfig({
     },
   ],
   use: {
+    baseURL: 'http://127.0.0.1:4317/',
     headless: true,
     launchOptions: {
       executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',

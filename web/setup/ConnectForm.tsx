@@ -1,0 +1,82 @@
+import { useRef, useState, type FormEvent } from 'react';
+import { httpsRequiredMessage, normaliseServerAddress } from './address';
+import { primaryButton } from './buttonStyles';
+import { failureText } from './failureText';
+import { shellCommands } from './shellCommands';
+
+export const unreachableMessage =
+  'Could not reach the Rizovor server at that URL. Check the address with your IT administrator.';
+
+export function ConnectForm({ navigate }: { navigate: (url: string) => void }) {
+  const [serverInput, setServerInput] = useState('');
+  const [connecting, setConnecting] = useState(false);
+  const [connectError, setConnectError] = useState('');
+  const busy = useRef(false);
+
+  async function connect(event: FormEvent<HTMLFormElement>) {
+    event.preventDefault();
+    if (busy.current) return;
+    setConnectError('');
+    const address = normaliseServerAddress(serverInput);
+    if (address.kind === 'empty') return;
+    if (address.kind === 'insecure') {
+      setConnectError(httpsRequiredMessage);
+      return;
+    }
+    busy.current = true;
+    setConnecting(true);
+    try {
+      const reachable = await shellCommands.validateServer(address.url);
+      if (reachable !== true) {
+        setConnectError(unreachableMessage);
+        return;
+      }
+      await shellCommands.setServerConfig(address.url);
+      navigate(address.url);
+    } catch (error) {
+      setConnectError(failureText(error, 'Connection failed.'));
+    } finally {
+      busy.current = false;
+      setConnecting(false);
+    }
+  }
+
+  const blank = serverInput.trim() === '';
+  return (
+    <form onSubmit={(event) => void connect(event)} noValidate>
+      <label htmlFor="server-url" className="mb-1.5 block text-sm font-medium text-slate-200">
+        Server URL
+      </label>
+      <input
+        id="server-url"
+        type="text"
+        inputMode="url"
+        autoFocus
+        spellCheck={false}
+        autoComplete="off"
+        autoCapitalize="off"
+        autoCorrect="off"
+        placeholder="rizovor.yourcompany.example"
+        value={serverInput}
+        onChange={(event) => setServerInput(event.target.value)}
+        aria-invalid={connectError !== ''}
+        aria-describedby="server-url-examples connect-error"
+        className="w-full rounded-lg border border-white/15 bg-slate-950/60 px-3 py-2.5 text-slate-100 placeholder:text-slate-500 focus:border-blue-400 focus:ring-2 focus:ring-blue-400/30 focus:outline-none"
+      />
+      <p id="server-url-examples" className="mt-2 text-xs text-slate-400">
+        Examples: <code className="rounded bg-white/5 px-1 py-0.5 font-mono text-slate-300">rizovor.acme.example</code>{' '}
+        or <code className="rounded bg-white/5 px-1 py-0.5 font-mono text-slate-300">https://grc.example.com</code>
+      </p>
+      <div id="connect-error" aria-live="assertive">
+        {connectError !== '' && (
+          <div className="mt-3 rounded-lg border border-red-500/40 bg-red-500/10 px-3 py-2 text-sm text-red-200">
+            {connectError}
+          </div>
+        )}
+      </div>
+      <button type="submit" disabled={connecting || blank} className={`${primaryButton} mt-4 w-full py-2.5`}>
+        {connecting ? 'Connecting...' : 'Connect'}
+      </button>
+    </form>
+  );
+}

@@ -1,0 +1,6 @@
+import { useSyncExternalStore } from 'react';
+import type { UpdateController, UpdateSnapshot } from './controller';
+
+export function useUpdateSnapshot(controller: UpdateController): UpdateSnapshot {
+  return useSyncExternalStore(controller.subscribe, controller.getSnapshot);
+}
