@@ -3,6 +3,9 @@ import type { FakeBridgeConfig } from '../bridge/fake';
 import { installFakeBridgeInPage } from '../bridge/fakeInPage';
 
 const firstRun: FakeBridgeConfig['commands'] = { get_server_config: { value: { serverUrl: null } } };
+const updaterUpToDate: FakeBridgeConfig['onEmit'] = {
+  'updater-check': [{ event: 'updater-status', payload: { status: 'UPTODATE' } }],
+};
 
 /** Answers every https request: the customer's server pages and the vendor's update endpoint. */
 async function fakeInternet(page: Page) {
@@ -23,7 +26,7 @@ function serverNavigation(page: Page) {
 test.describe('first run', () => {
   test('shows the card with its parts in order, focused on the address', async ({ page }) => {
     await fakeInternet(page);
-    await installFakeBridgeInPage(page, { commands: firstRun });
+    await installFakeBridgeInPage(page, { commands: firstRun, onEmit: updaterUpToDate });
     await page.goto('index.html');
 
     await expect(page).toHaveTitle('Rizovor');
@@ -50,7 +53,6 @@ test.describe('first run', () => {
       'Try the Demo',
       'Pre-loaded with sample data. No server needed.',
       'Rizovor Desktop v1.0.42',
-      'Check for updates',
     ];
     let from = 0;
     for (const part of order) {
@@ -58,6 +60,9 @@ test.describe('first run', () => {
       expect(at, `"${part}" after position ${from} in: ${text}`).toBeGreaterThanOrEqual(0);
       from = at + part.length;
     }
+
+    // The automatic check may already be running; either way the button comes back.
+    await expect(page.getByRole('button', { name: 'Check for updates' })).toBeEnabled();
 
     const box = await card.boundingBox();
     const viewport = page.viewportSize()!;
