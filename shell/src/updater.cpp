@@ -50,21 +50,28 @@ struct Updater::Shared {
     UpdaterHooks hooks;
 
     // Main loop only.
-    bool alive = true;
     std::optional<UpdateManifest> offer;
     bool installing = false;
 
     std::atomic<bool> stopping{false};
     std::mutex mutex;
     std::condition_variable idle;
-    int running = 0;
+    bool alive = true;  // under mutex: once false, nothing more reaches the hooks
+    int running = 0;    // under mutex
 
     std::string user_agent() const { return "Rizovor-Updater/" + options.settings.current_version; }
 
+    bool is_alive() {
+        std::lock_guard lock(mutex);
+        return alive;
+    }
+
     // Runs `work` on the main loop unless the updater is gone by then.
     void on_main(std::shared_ptr<Shared> self, std::function<void()> work) {
+        std::lock_guard lock(mutex);
+        if (!alive) return;
         hooks.post_to_main([self = std::move(self), work = std::move(work)] {
-            if (self->alive) work();
+            if (self->is_alive()) work();
         });
     }
 
@@ -92,10 +99,12 @@ Updater::Updater(UpdaterOptions options, UpdaterHooks hooks)
 }
 
 Updater::~Updater() {
-    shared_->alive = false;
+    // Downloads stop at their next piece; a check still connecting is not waited for long, and
+    // whatever it finds is dropped.
     shared_->stopping = true;
     std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait(lock, [&] { return shared_->running == 0; });
+    shared_->alive = false;
+    shared_->idle.wait_for(lock, std::chrono::seconds(2), [&] { return shared_->running == 0; });
 }
 
 bool Updater::handle_page_event(std::string_view event) {
@@ -184,6 +193,11 @@ void Updater::install() {
         const auto unpacked = unpack_package(response.body, self->options.settings.target, self->options.temp_root,
                                              unpack_limits_for(response.body.size()));
         if (!unpacked) return failed(unpacked.error());
+        if (self->stopping) {
+            std::error_code ignored;
+            std::filesystem::remove_all(unpacked->folder, ignored);
+            return;
+        }
         if (auto started = self->hooks.start_installer(*unpacked); !started) {
             std::error_code ignored;
             std::filesystem::remove_all(unpacked->folder, ignored);

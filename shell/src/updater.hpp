@@ -54,7 +54,7 @@ struct UpdaterOptions {
 class Updater {
 public:
     Updater(UpdaterOptions options, UpdaterHooks hooks);
-    ~Updater();  // stops downloads and waits for running work
+    ~Updater();  // stops downloads, waits briefly for running work; no hook is called afterwards
     Updater(const Updater&) = delete;
     Updater& operator=(const Updater&) = delete;
 

@@ -354,3 +354,18 @@ TEST_F(UpdaterAgainstLocalServer, InstallIsArmedOncePerOffer) {
     loop.run_for(100ms);
     EXPECT_EQ(statuses().size(), 3u);
 }
+
+TEST_F(UpdaterAgainstLocalServer, NothingArrivesAfterTheUpdaterIsGone) {
+    server.on_get(kUpdatePath, [this](const httplib::Request&, httplib::Response& response) {
+        server.hold(30s);
+        response.status = 204;
+    });
+    updater->check();
+    for (int i = 0; i < 500 && server.request_count() == 0; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.request_count(), 1u);
+    const auto started = std::chrono::steady_clock::now();
+    updater.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    loop.run_for(200ms);
+    EXPECT_TRUE(notices.empty());
+}
