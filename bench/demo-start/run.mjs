@@ -1,0 +1,116 @@
+// Times the demo's start against a minimal React page, both served locally and loaded in headless
+// Chromium, and prints the brotli sizes of the demo's three chunks. Run through run.sh.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { brotliCompressSync, constants } from 'node:zlib';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = join(here, '..', '..');
+const web = join(root, 'web');
+const assets = join(root, 'shell', 'assets');
+const rounds = Number(process.argv[2] ?? 15);
+const requireFromWeb = createRequire(join(web, 'package.json'));
+const importFromWeb = (name) => import(pathToFileURL(requireFromWeb.resolve(name)).href);
+
+const playwright = await importFromWeb('@playwright/test');
+const chromium = playwright.chromium ?? playwright.default.chromium;
+const { build } = await importFromWeb('vite');
+const react = (await importFromWeb('@vitejs/plugin-react')).default;
+
+const minimalOut = mkdtempSync(join(tmpdir(), 'demo-start-minimal-'));
+await build({
+  root: join(here, 'minimal'),
+  base: './',
+  logLevel: 'error',
+  plugins: [react()],
+  // The page lives outside web/, so React is taken from web's packages.
+  resolve: { alias: [{ find: /^(react|react-dom)(\/.*)?$/, replacement: `${join(web, 'node_modules')}/$1$2` }] },
+  build: { outDir: minimalOut, emptyOutDir: true },
+});
+
+function serve(folder, port) {
+  const child = spawn(process.execPath, [join(web, 'e2e', 'support', 'serve-static.mjs'), folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve) => child.stdout.once('data', () => resolve(child)));
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+// The dashboard counts as rendered once the client beside the banner shows content that is not a loading text.
+async function dashboardRendered(page) {
+  await page.waitForFunction(() => {
+    const client = document.querySelector('#root > :nth-child(2)');
+    const text = client?.textContent?.trim() ?? '';
+    return document.querySelector('[aria-label="Demo mode"]') && text !== '' && !/Loading/i.test(text);
+  });
+}
+
+async function timeDemo(browser, origin) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  const button = page.getByRole('button', { name: 'Try the Demo' });
+  const viaButton = (await button.count()) > 0;
+  const start = performance.now();
+  if (viaButton) await button.click();
+  else await page.goto(`${origin}/demo/index.html?demo=1`);
+  await dashboardRendered(page);
+  const ms = performance.now() - start;
+  await context.close();
+  return { ms, viaButton };
+}
+
+async function timeMinimal(browser, origin) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const start = performance.now();
+  await page.goto(`${origin}/index.html`);
+  await page.waitForSelector('[data-ready]');
+  const ms = performance.now() - start;
+  await context.close();
+  return ms;
+}
+
+function brotliSize(file) {
+  return brotliCompressSync(readFileSync(file), { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+}
+
+const demoServer = await serve(assets, 4391);
+const minimalServer = await serve(minimalOut, 4392);
+let browser;
+try {
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
+  const demo = [];
+  const minimal = [];
+  let viaButton = false;
+  await timeDemo(browser, 'http://127.0.0.1:4391');
+  await timeMinimal(browser, 'http://127.0.0.1:4392');
+  for (let i = 0; i < rounds; i++) {
+    const run = await timeDemo(browser, 'http://127.0.0.1:4391');
+    demo.push(run.ms);
+    viaButton = run.viaButton;
+    minimal.push(await timeMinimal(browser, 'http://127.0.0.1:4392'));
+  }
+  const demoMedian = median(demo);
+  const minimalMedian = median(minimal);
+  console.log(`rounds: ${rounds} (after one warm-up round each)`);
+  console.log(`demo start, ${viaButton ? '"Try the Demo" click' : 'demo entry (no "Try the Demo" button on the connect page)'} to dashboard: median ${demoMedian.toFixed(1)} ms`);
+  console.log(`minimal React page, navigation to first render: median ${minimalMedian.toFixed(1)} ms`);
+  console.log(`ratio demo / minimal: ${(demoMedian / minimalMedian).toFixed(2)}`);
+  const chunkDir = join(assets, 'demo', 'assets');
+  for (const [label, prefix] of [['client', 'index-'], ['mock', 'install-'], ['banner', 'Banner-']]) {
+    const names = readdirSync(chunkDir).filter((n) => n.startsWith(prefix) && n.endsWith('.js'));
+    for (const name of names) console.log(`brotli ${label} chunk ${name}: ${brotliSize(join(chunkDir, name))} bytes`);
+  }
+} finally {
+  await browser?.close();
+  demoServer.kill();
+  minimalServer.kill();
+  rmSync(minimalOut, { recursive: true, force: true });
+}
