@@ -1,4 +1,5 @@
 import { defineConfig } from '@playwright/test';
+import { pageStoreServer } from './e2e/support/pageStoreServer';
 
 // Debian's chromium only: no browser is ever downloaded.
 export default defineConfig({
@@ -9,8 +10,8 @@ export default defineConfig({
   webServer: [
     {
       // The built page store (connect page at "/", demo under /demo/), served like the desktop serves it.
-      command: 'node e2e/support/serve-static.mjs ../shell/assets 4317',
-      url: 'http://127.0.0.1:4317/demo/index.html',
+      command: pageStoreServer.command,
+      url: `${pageStoreServer.url}/demo/index.html`,
       reuseExistingServer: !process.env.CI,
     },
   ],

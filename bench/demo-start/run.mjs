@@ -32,9 +32,13 @@ await build({
   build: { outDir: minimalOut, emptyOutDir: true },
 });
 
-function serve(folder, port) {
-  const child = spawn(process.execPath, [join(web, 'e2e', 'support', 'serve-static.mjs'), folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve) => child.stdout.once('data', () => resolve(child)));
+// Serves a folder on a free port; resolves to the server process and its origin.
+function serve(folder) {
+  const child = spawn(process.execPath, [join(web, 'e2e', 'support', 'serve-static.mjs'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    child.once('exit', (code) => reject(new Error(`static server exited with ${code}`)));
+    child.stdout.once('data', (line) => resolve({ child, origin: /http:\/\/[\d.:]+/.exec(String(line))[0] }));
+  });
 }
 
 const median = (xs) => {
@@ -81,21 +85,21 @@ function brotliSize(file) {
   return brotliCompressSync(readFileSync(file), { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 }
 
-const demoServer = await serve(assets, 4391);
-const minimalServer = await serve(minimalOut, 4392);
+const demoServer = await serve(assets);
+const minimalServer = await serve(minimalOut);
 let browser;
 try {
   browser = await chromium.launch({ executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
   const demo = [];
   const minimal = [];
   let viaButton = false;
-  await timeDemo(browser, 'http://127.0.0.1:4391');
-  await timeMinimal(browser, 'http://127.0.0.1:4392');
+  await timeDemo(browser, demoServer.origin);
+  await timeMinimal(browser, minimalServer.origin);
   for (let i = 0; i < rounds; i++) {
-    const run = await timeDemo(browser, 'http://127.0.0.1:4391');
+    const run = await timeDemo(browser, demoServer.origin);
     demo.push(run.ms);
     viaButton = run.viaButton;
-    minimal.push(await timeMinimal(browser, 'http://127.0.0.1:4392'));
+    minimal.push(await timeMinimal(browser, minimalServer.origin));
   }
   const demoMedian = median(demo);
   const minimalMedian = median(minimal);
@@ -110,7 +114,7 @@ try {
   }
 } finally {
   await browser?.close();
-  demoServer.kill();
-  minimalServer.kill();
+  demoServer.child.kill();
+  minimalServer.child.kill();
   rmSync(minimalOut, { recursive: true, force: true });
 }

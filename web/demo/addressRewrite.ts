@@ -1,12 +1,13 @@
 /**
- * Moves the address to "/" so the client's router starts at its home route, keeping `demo=1`
- * in the query. Only the history entry changes; nothing is loaded.
+ * Normalises the demo address to "?demo=1" on the document's own path. Only the history entry
+ * changes; nothing is loaded. The path stays because the page store serves the connect page at
+ * "/": a reload of the demo must land on the demo again.
  */
 export function rewriteDemoAddress(location: Location, history: History): void {
   try {
-    if (location.pathname === '/') return;
     const query = location.search.includes('demo=1') ? location.search : '?demo=1';
-    history.replaceState(history.state, '', `/${query}${location.hash}`);
+    if (query === location.search) return;
+    history.replaceState(history.state, '', `${location.pathname}${query}${location.hash}`);
   } catch {
     // The client still works from the original address.
   }

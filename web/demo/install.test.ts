@@ -51,18 +51,17 @@ describe('installDemoMode', () => {
   });
 
   it.each([
-    ['?demo=1', '', '/?demo=1'],
-    ['?demo', '', '/?demo=1'],
-    ['?demo=&x=2', '#top', '/?demo=1#top'],
-    ['?x=2&demo=1', '', '/?x=2&demo=1'],
-  ])('rewrites %s%s to %s', (search, hash, target) => {
+    ['?demo', '', '/demo/index.html?demo=1'],
+    ['?demo=', '#/reports', '/demo/index.html?demo=1#/reports'],
+    ['?demo=0&x=2', '', '/demo/index.html?demo=1'],
+  ])('rewrites %s%s to %s on the document path', (search, hash, target) => {
     const { win, history } = fakeWindow({ search, hash });
     expect(installDemoMode(win)).toBe(true);
     expect(history.replaceState).toHaveBeenCalledWith(null, '', target);
   });
 
-  it('leaves an address already at / alone', () => {
-    const { win, history } = fakeWindow({ search: '?demo=1', pathname: '/' });
+  it.each(['?demo=1', '?x=2&demo=1'])('keeps the address %s', (search) => {
+    const { win, history } = fakeWindow({ search });
     installDemoMode(win);
     expect(history.replaceState).not.toHaveBeenCalled();
   });

@@ -1,7 +1,8 @@
 import { expect, test, type Page } from '@playwright/test';
+import { pageStoreServer } from './support/pageStoreServer';
 
 // The built page store, served as the desktop serves it: connect page at "/", demo under /demo/.
-test.use({ baseURL: 'http://127.0.0.1:4317' });
+test.use({ baseURL: pageStoreServer.url });
 
 const ENTRY = '/demo/index.html?demo=1';
 const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
@@ -12,19 +13,31 @@ const CLIENT_ROUTES = [
   '/pim', '/guests', '/partners', '/logs', '/admin', '/setup', '/updates', '/poam', '/about', '/support', '/training', '/jml',
 ];
 
+// The client's home route on the demo document, with the query normalised to ?demo=1.
+const atDemoEntry = (url: URL) => url.pathname === '/demo/index.html' && url.search === '?demo=1' && ['', '#/'].includes(url.hash);
+
 const banner = (page: Page) => page.getByRole('region', { name: 'Demo mode' });
 const errorScreen = (page: Page) => page.locator('pre', { hasText: ERROR_SCREEN });
+
+// Clicks a role in the banner and waits for the reloaded demo (a fresh page with its mock installed).
+async function switchRole(page: Page, role: 'Admin' | 'Standard User') {
+  await page.evaluate(() => Object.assign(window, { beforeSwitch: true }));
+  await page.getByRole('button', { name: role }).click();
+  await page.waitForFunction(() => !('beforeSwitch' in window) && window.__DEMO__ !== undefined);
+  await expect(banner(page)).toBeVisible();
+}
 
 async function apiFromPage(page: Page, path: string) {
   return page.evaluate(async (p) => (await fetch(p)).json(), path);
 }
 
 test.describe('demo bootstrap', () => {
-  test('?demo=1 shows the banner over a signed-in client at / with ?demo=1', async ({ page }) => {
+  test('?demo=1 shows the banner over a signed-in client at its home route with ?demo=1', async ({ page }) => {
     await page.goto(ENTRY);
     await expect(banner(page)).toBeVisible();
     await expect(banner(page).getByText('DEMO MODE')).toBeVisible();
-    await expect(page).toHaveURL(/^http:\/\/127\.0\.0\.1:4317\/\?demo=1$/);
+    // The document path stays: the page store answers "/" with the connect page.
+    await expect(page).toHaveURL(atDemoEntry);
     expect(await page.evaluate(() => localStorage.getItem('token'))).toHaveLength(10);
     expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ username: 'demo.admin', role: 'admin' });
     await expect(page.getByRole('button', { name: 'Admin' })).toHaveAttribute('aria-pressed', 'true');
@@ -34,7 +47,15 @@ test.describe('demo bootstrap', () => {
   test('?demo with an empty value is a demo too', async ({ page }) => {
     await page.goto('/demo/index.html?demo');
     await expect(banner(page)).toBeVisible();
-    await expect(page).toHaveURL(/\/\?demo=1$/);
+    await expect(page).toHaveURL(atDemoEntry);
+  });
+
+  test('a reload stays in the demo', async ({ page }) => {
+    await page.goto('/demo/index.html?demo');
+    await expect(banner(page)).toBeVisible();
+    await page.reload();
+    await expect(banner(page)).toBeVisible();
+    expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ username: 'demo.admin' });
   });
 
   test('without the parameter neither demo module is loaded', async ({ page }) => {
@@ -48,32 +69,34 @@ test.describe('demo bootstrap', () => {
     expect(scripts.filter((s) => /\/(install|Banner)-/.test(s))).toEqual([]);
     await expect(banner(page)).toHaveCount(0);
     expect(await page.evaluate(() => '__DEMO__' in window)).toBe(false);
-    await expect(page).toHaveURL(/\/demo\/index\.html$/);
+    // The bootstrap leaves the address alone; the client only adds its own route after the hash.
+    expect(new URL(page.url()).pathname).toBe('/demo/index.html');
   });
 
   test('"Standard User" reloads the demo as the standard user, and back', async ({ page }) => {
     await page.goto(ENTRY);
-    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Standard User' }).click()]);
-    await expect(banner(page)).toBeVisible();
+    await switchRole(page, 'Standard User');
+    expect(await page.evaluate(() => window.__DEMO__?.role)).toBe('standard');
     await expect(page.getByRole('button', { name: 'Standard User' })).toHaveAttribute('aria-pressed', 'true');
-    await expect(page).toHaveURL(/\/\?demo=1$/);
+    await expect(page).toHaveURL(atDemoEntry);
     const me = await apiFromPage(page, '/api/auth/me');
     expect(me).toMatchObject({ username: 'standard.user', role: 'standard' });
     expect(me.permissions).toEqual({ viewReports: true, viewEvidence: true });
 
-    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Admin' }).click()]);
+    await switchRole(page, 'Admin');
+    expect(await page.evaluate(() => window.__DEMO__?.role)).toBe('admin');
     expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ role: 'admin' });
   });
 
   test('a new window starts as Admin again', async ({ browser }) => {
     const first = await browser.newContext();
     const page = await first.newPage();
-    await page.goto('http://127.0.0.1:4317' + ENTRY);
-    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Standard User' }).click()]);
+    await page.goto(pageStoreServer.url + ENTRY);
+    await switchRole(page, 'Standard User');
     await first.close();
     const second = await browser.newContext();
     const fresh = await second.newPage();
-    await fresh.goto('http://127.0.0.1:4317' + ENTRY);
+    await fresh.goto(pageStoreServer.url + ENTRY);
     await expect(fresh.getByRole('button', { name: 'Admin' })).toHaveAttribute('aria-pressed', 'true');
     await second.close();
   });
@@ -132,15 +155,12 @@ test.describe('every route of the client', () => {
       const pageErrors: string[] = [];
       page.on('pageerror', (e) => pageErrors.push(e.message));
       await page.goto(ENTRY);
-      if (role === 'Standard User') {
-        await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: role }).click()]);
-      }
+      if (role === 'Standard User') await switchRole(page, role);
       await expect(page.getByRole('button', { name: role })).toHaveAttribute('aria-pressed', 'true');
       for (const path of CLIENT_ROUTES) {
-        // Client-side navigation, as the router does it: the page store has no file at these paths.
+        // The client routes after the hash on the page store's document.
         await page.evaluate((p) => {
-          history.pushState(null, '', p);
-          dispatchEvent(new PopStateEvent('popstate'));
+          location.hash = p;
         }, path);
         await page.waitForLoadState('networkidle');
         await expect(errorScreen(page), path).toHaveCount(0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Serves a folder over HTTP on 127.0.0.1 for browser tests and benchmarks:
-//   node serve-static.mjs <root folder> <port>
+//   node serve-static.mjs <root folder> <port>   (port 0: any free port; the first output line names it)
 // Like the desktop page store: "/" and folder paths serve index.html, anything else missing is 404.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -43,7 +43,7 @@ function fileFor(urlPath) {
   }
 }
 
-createServer((req, res) => {
+const server = createServer((req, res) => {
   const url = new URL(req.url ?? '/', 'http://localhost');
   const file = req.method === 'GET' || req.method === 'HEAD' ? fileFor(url.pathname) : null;
   if (!file) {
@@ -54,4 +54,5 @@ createServer((req, res) => {
   res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-store' });
   if (req.method === 'HEAD') res.end();
   else createReadStream(file).pipe(res);
-}).listen(port, '127.0.0.1', () => console.log(`serving ${root} on http://127.0.0.1:${port}/`));
+});
+server.listen(port, '127.0.0.1', () => console.log(`serving ${root} on http://127.0.0.1:${server.address().port}/`));
