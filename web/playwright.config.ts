@@ -16,7 +16,7 @@ export default defineConfig({
     },
   ],
   use: {
-    baseURL: 'http://127.0.0.1:4317/',
+    baseURL: `${pageStoreServer.url}/`,
     headless: true,
     launchOptions: {
       executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',

@@ -55,12 +55,25 @@ async function dashboardRendered(page) {
   });
 }
 
+// A first-run shell: the connect page's bridge requests get "no server stored" and empty acknowledgements.
+function firstRunBridge() {
+  document.addEventListener('rizovor-bridge-request', (event) => {
+    const request = JSON.parse(event.detail);
+    const value = request.kind === 'version' ? '1.0.42' : request.command === 'get_server_config' ? { serverUrl: null } : null;
+    document.dispatchEvent(new CustomEvent('rizovor-bridge-reply', { detail: JSON.stringify({ id: request.id, ok: true, value }) }));
+  });
+}
+
 async function timeDemo(browser, origin) {
   const context = await browser.newContext();
+  await context.addInitScript(firstRunBridge);
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  const button = page.getByRole('button', { name: 'Try the Demo' });
-  const viaButton = (await button.count()) > 0;
+  const button = page.getByRole('button', { name: /Try the Demo/ });
+  const viaButton = await button.waitFor({ timeout: 5000 }).then(
+    () => true,
+    () => false,
+  );
   const start = performance.now();
   if (viaButton) await button.click();
   else await page.goto(`${origin}/demo/index.html?demo=1`);

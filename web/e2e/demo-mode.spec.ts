@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { installFakeBridgeInPage } from '../bridge/fakeInPage';
 import { pageStoreServer } from './support/pageStoreServer';
 
 // The built page store, served as the desktop serves it: connect page at "/", demo under /demo/.
@@ -32,6 +33,14 @@ async function apiFromPage(page: Page, path: string) {
 }
 
 test.describe('demo bootstrap', () => {
+  test('"Try the Demo" on the connect page opens the demo', async ({ page }) => {
+    await installFakeBridgeInPage(page, { commands: { get_server_config: { value: { serverUrl: null } } } });
+    await page.goto('/');
+    await page.getByRole('button', { name: /Try the Demo/ }).click();
+    await expect(banner(page)).toBeVisible();
+    await expect(page).toHaveURL(atDemoEntry);
+  });
+
   test('?demo=1 shows the banner over a signed-in client at its home route with ?demo=1', async ({ page }) => {
     await page.goto(ENTRY);
     await expect(banner(page)).toBeVisible();
