@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -93,7 +94,9 @@ HttpsResult https_get(const std::string& url, const HttpsGetOptions& options) {
     option(CURLOPT_TIMEOUT_MS, time_limit_ms);
     option(CURLOPT_SSL_VERIFYPEER, 1L);
     option(CURLOPT_SSL_VERIFYHOST, 2L);
-    option(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_body_bytes));
+    if (options.max_body_bytes <= static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max())) {
+        option(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_body_bytes));
+    }
     option(CURLOPT_WRITEFUNCTION, &on_body);
     option(CURLOPT_WRITEDATA, &transfer);
     if (!options.user_agent.empty()) option(CURLOPT_USERAGENT, options.user_agent.c_str());
