@@ -148,7 +148,7 @@ describe('records', () => {
     const edge = seed.seedTrackedApps.find((a) => a.wingetId === 'Microsoft.Edge')!;
     expect(edge).toMatchObject({ id: 'microsoft.edge', totalDevices: 10, uniqueVersions: 2, publisher: 'Microsoft', riskLevel: 'low' });
     const git = seed.seedTrackedApps.find((a) => a.label === 'Git for Windows')!;
-    expect(git).toMatchObject({ totalDevices: 3, riskLevel: 'medium', versions: [{ version: '2.42.0', count: 2 }, { version: '2.39.0', count: 1 }] });
+    expect(git).toMatchObject({ totalDevices: 3, riskLevel: 'medium', versions: [{ version: '2.42.0', deviceCount: 2, devices: [] }, { version: '2.39.0', deviceCount: 1, devices: [] }] });
     expect(seed.seedTrackedApps).toHaveLength(10);
   });
 

@@ -9,12 +9,12 @@ interface TrackedAppOptions {
 
 export function makeTrackedApp(label: string, wingetId: string, detected: string, available: string, deviceCount: number, options: TrackedAppOptions = {}) {
   const extras = options.extraVersions ?? [];
-  const versions = [
-    { version: detected, count: deviceCount, devices: [] as string[] },
-    ...extras.map(([version, count]) => ({ version, count, devices: [] as string[] })),
-  ];
+  const id = wingetId.toLowerCase();
+  // `appId` is the per-version key the software page asks devices for.
+  const version = (v: string, count: number) => ({ version: v, deviceCount: count, appId: `${id}:${v}`, devices: [] as string[] });
+  const versions = [version(detected, deviceCount), ...extras.map(([v, count]) => version(v, count))];
   return {
-    id: wingetId.toLowerCase(),
+    id,
     label,
     displayName: label,
     publisher: options.publisher ?? 'Microsoft',
@@ -55,7 +55,7 @@ export function buildProhibitedApps() {
       totalDevices: 1,
       latestDetected: '7.11.0',
       uniqueVersions: 1,
-      versions: [{ version: '7.11.0', count: 1, devices: [] as string[] }],
+      versions: [{ version: '7.11.0', deviceCount: 1, appId: 'bittorrent.bittorrent:7.11.0', devices: [] as string[] }],
       notDetected: false,
       riskLevel: 'high',
     },
