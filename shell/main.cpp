@@ -1,9 +1,88 @@
-// Placeholder entry point until the platform layer lands.
+// Rizovor Desktop: assembles the shell and hands control to the event loop.
 #include <iostream>
+#include <memory>
+#include <string>
 
+#include "app_state.hpp"
+#include "bridge_protocol.hpp"
 #include "build_settings.hpp"
+#include "commands.hpp"
+#include "config_store.hpp"
+#include "platform.hpp"
+#include "tray.hpp"
+#include "tray_executor.hpp"
 
-int main() {
-    std::cout << rizovor::build::kProductName << " " << rizovor::build::kVersion << "\n";
-    return 0;
+#ifdef RIZOVOR_TEST_HOOKS
+#include "testing/test_control.hpp"
+#endif
+
+namespace {
+
+using namespace rizovor;
+
+int fail_to_run(const std::string& cause) {
+    std::cerr << "error while running Rizovor desktop: " << cause << "\n";
+    return 1;
+}
+
+platform::WindowDeclaration main_window() {
+    return {"main", build::kProductName, std::string(kPageStoreBase) + "index.html", 1280, 860, 960, 600};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // 1. Shared state with the stored address; every problem with the file stays silent.
+    AppState state(resolve_config_path());
+    state.server_url = load_server_url(state.config_path);
+
+    // 2. The framework.
+    auto started = platform::start_platform(argc, argv);
+    if (!started) return fail_to_run(started.error());
+    platform::Platform& app = *started.value();
+
+    // 3. Single instance: a later launch only brings this window forward.
+    const auto role = app.claim_single_instance(build::kBundleId, [&app](const Handover&) {
+        if (platform::Window* window = app.window("main")) {
+            (void)window->show();
+            (void)window->unminimize();
+            (void)window->focus();
+        }
+    });
+    if (role == platform::InstanceRole::HandedOver) return 0;
+
+    // 4. Managed state: the command context reaches AppState from every handler.
+    CommandContext commands{state, [&app](std::function<void()> task) { app.post_to_main(std::move(task)); }};
+
+    // 5, 6. Tray and its handler.
+    auto clear_server = [&state] { clear_server_url(state); };
+    app.create_tray({build::kProductName, tray_menu()},
+                    [&](std::string_view id) {
+                        platform::run_tray_actions(app, tray_actions_for_menu(id), clear_server);
+                    },
+                    [&](TrayClick click) {
+                        platform::run_tray_actions(app, tray_actions_for_click(click), clear_server);
+                    });
+
+    // 7. Commands from store pages.
+    app.set_bridge_host({
+        [&commands](std::string_view name, const nlohmann::json& args, CommandReply reply) {
+            dispatch_command(commands, name, args, std::move(reply));
+        },
+        nullptr,
+    });
+
+    // 8. A close request only hides the window.
+    app.on_close_request([](platform::Window& window) {
+        (void)window.hide();
+        return true;
+    });
+
+    // 9. The window on the connect page, then the event loop.
+    auto window = app.create_window(main_window());
+    if (!window) return fail_to_run(window.error());
+#ifdef RIZOVOR_TEST_HOOKS
+    platform::testing::start_test_control(app);
+#endif
+    return app.run();
 }

@@ -1,2 +1,0 @@
-// Placeholder until the GTK backend lands.
-namespace rizovor::platform {}

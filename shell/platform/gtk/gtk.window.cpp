@@ -1,0 +1,156 @@
+#include <string>
+
+#include "gtk.platform.hpp"
+
+namespace rizovor::platform {
+
+namespace {
+
+std::string user_folder(const char* base, const char* leaf) {
+    gchar* path = g_build_filename(base, "Rizovor", leaf, nullptr);
+    std::string result(path);
+    g_free(path);
+    return result;
+}
+
+GObjectRef<WebKitWebContext> make_context() {
+    // The web view's own storage stays in the program's folders, apart from other WebKit programs.
+    const std::string data = user_folder(g_get_user_data_dir(), "webview");
+    const std::string cache = user_folder(g_get_user_cache_dir(), "webview");
+    auto data_manager = adopt_object(WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(
+        WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(),
+        nullptr)));
+    auto context = adopt_object(webkit_web_context_new_with_website_data_manager(data_manager.get()));
+    register_page_store(context.get());
+    return context;
+}
+
+}  // namespace
+
+GtkMainWindow::GtkMainWindow(const WindowDeclaration& declaration, BridgeHost host, CloseRequestHandler on_close)
+    : label_(declaration.label),
+      context_(make_context()),
+      content_(adopt_object(webkit_user_content_manager_new())),
+      bridge_(std::move(host)),
+      on_close_(std::move(on_close)) {
+    install_bridge(content_.get());
+    g_signal_connect(content_.get(), ("script-message-with-reply-received::" + std::string(kBridgeHandlerName)).c_str(),
+                     G_CALLBACK(on_bridge_message), this);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(window_);
+    gtk_window_set_title(window, declaration.title.c_str());
+    gtk_window_set_default_size(window, declaration.width, declaration.height);
+    GdkGeometry limits{};
+    limits.min_width = declaration.min_width;
+    limits.min_height = declaration.min_height;
+    gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+    gtk_window_set_resizable(window, TRUE);
+    if (GdkPixbuf* icon = program_icon()) {
+        gtk_window_set_icon(window, icon);
+        g_object_unref(icon);
+    }
+
+    web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+                                             "user-content-manager", content_.get(), nullptr));
+    // Dropped files stay ordinary DOM drag events: no native drop handler is attached anywhere.
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
+
+    g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+    g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+
+    webkit_web_view_load_uri(web_view_, declaration.start_url.c_str());
+    gtk_widget_show_all(window_);
+}
+
+GtkMainWindow::~GtkMainWindow() {
+    if (!window_) return;
+    g_signal_handlers_disconnect_by_data(content_.get(), this);
+    g_signal_handlers_disconnect_by_data(window_, this);
+    g_signal_handlers_disconnect_by_data(web_view_, this);
+    gtk_widget_destroy(window_);
+}
+
+Status GtkMainWindow::alive() const {
+    if (!window_) return fail("the window is gone");
+    return Ok{};
+}
+
+Status GtkMainWindow::show() {
+    if (auto status = alive(); !status) return status;
+    gtk_widget_show(window_);
+    return Ok{};
+}
+
+Status GtkMainWindow::hide() {
+    if (auto status = alive(); !status) return status;
+    gtk_widget_hide(window_);
+    return Ok{};
+}
+
+Status GtkMainWindow::unminimize() {
+    if (auto status = alive(); !status) return status;
+    gtk_window_deiconify(GTK_WINDOW(window_));
+    return Ok{};
+}
+
+Status GtkMainWindow::focus() {
+    if (auto status = alive(); !status) return status;
+    gtk_window_present_with_time(GTK_WINDOW(window_), GDK_CURRENT_TIME);
+    return Ok{};
+}
+
+std::string GtkMainWindow::document_uri() const {
+    const char* uri = web_view_ ? webkit_web_view_get_uri(web_view_) : nullptr;
+    return uri ? uri : "";
+}
+
+Status GtkMainWindow::emit(std::string_view event, const nlohmann::json& payload) {
+    if (auto status = alive(); !status) return status;
+    const auto message = bridge_.event_message(document_uri(), event, payload);
+    if (!message) return Ok{};  // nobody there listens
+    const std::string script = "document.dispatchEvent(new CustomEvent(" + nlohmann::json(kBridgeEventEvent).dump() +
+                               ", { detail: " + nlohmann::json(*message).dump() + " }));";
+    webkit_web_view_evaluate_javascript(web_view_, script.c_str(), static_cast<gssize>(script.size()),
+                                        std::string(kBridgeWorld).c_str(), nullptr, nullptr, nullptr, nullptr);
+    return Ok{};
+}
+
+gboolean GtkMainWindow::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* window = static_cast<GtkMainWindow*>(self);
+    return window->on_close_ && window->on_close_(*window) ? TRUE : FALSE;
+}
+
+void GtkMainWindow::on_destroy(GtkWidget*, gpointer self) {
+    auto* window = static_cast<GtkMainWindow*>(self);
+    window->window_ = nullptr;
+    window->web_view_ = nullptr;
+}
+
+void GtkMainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkMainWindow*>(self)->bridge_.document_changed();
+}
+
+gboolean GtkMainWindow::on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                          gpointer self) {
+    auto* window = static_cast<GtkMainWindow*>(self);
+    std::string request;
+    if (jsc_value_is_string(message)) {
+        gchar* text = jsc_value_to_string(message);
+        request = text;
+        g_free(text);
+    }
+    // The reply may come later (a probe off the main thread); the reply object is kept until then.
+    webkit_script_message_reply_ref(reply);
+    JSCContext* context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
+    window->bridge_.handle(window->document_uri(), request, [reply, context](std::string answer) {
+        auto value = adopt_object(jsc_value_new_string(context, answer.c_str()));
+        webkit_script_message_reply_return_value(reply, value.get());
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(context);
+    });
+    return TRUE;
+}
+
+}  // namespace rizovor::platform

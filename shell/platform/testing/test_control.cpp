@@ -1,0 +1,152 @@
+#include "testing/test_control.hpp"
+
+#include <glib-unix.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "gtk/gtk.platform.hpp"
+
+namespace rizovor::platform::testing {
+
+namespace {
+
+using nlohmann::json;
+
+GtkPlatform* controlled = nullptr;
+
+void answer(int fd, const json& reply) {
+    const std::string line = reply.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const ssize_t sent = ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (sent <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    ::close(fd);
+}
+
+std::string read_request(int fd) {
+    std::string text;
+    char buffer[4096];
+    while (text.find('\n') == std::string::npos) {
+        pollfd entry{fd, POLLIN, 0};
+        if (::poll(&entry, 1, 2000) != 1) break;
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+void on_eval_done(GObject* view, GAsyncResult* result, gpointer data) {
+    const int fd = GPOINTER_TO_INT(data);
+    GError* error = nullptr;
+    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+    if (!value) {
+        answer(fd, {{"ok", false}, {"error", error ? error->message : "evaluation failed"}});
+        g_clear_error(&error);
+        return;
+    }
+    json reply{{"ok", true}, {"value", nullptr}};
+    if (!jsc_value_is_undefined(value)) {
+        gchar* text = jsc_value_to_json(value, 0);
+        if (text) reply["value"] = json::parse(text, nullptr, false);
+        g_free(text);
+    }
+    g_object_unref(value);
+    answer(fd, reply);
+}
+
+json dialogs() {
+    json list = json::array();
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item; item = item->next) {
+        auto* widget = GTK_WIDGET(item->data);
+        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_visible(widget)) continue;
+        gchar* text = nullptr;
+        g_object_get(widget, "text", &text, nullptr);
+        GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(widget));
+        const char* title = gtk_window_get_title(GTK_WINDOW(widget));
+        list.push_back({{"title", title ? title : ""},
+                        {"text", text ? text : ""},
+                        {"modal", static_cast<bool>(gtk_window_get_modal(GTK_WINDOW(widget)))},
+                        {"owned_by_main", owner && controlled->main_window() &&
+                                              owner == controlled->main_window()->gtk_window()}});
+        g_free(text);
+    }
+    g_list_free(toplevels);
+    return list;
+}
+
+TrayClick click_for(const std::string& button) {
+    if (button == "double") return TrayClick::Double;
+    if (button == "right") return TrayClick::Right;
+    return TrayClick::Left;
+}
+
+void handle(int fd, const json& request) {
+    const std::string op = request.value("op", "");
+    GtkMainWindow* window = controlled->main_window();
+    WebKitWebView* view = window ? window->web_view() : nullptr;
+    if (op == "menu") {
+        answer(fd, {{"ok", true}});  // first: the entry may end the process
+        if (controlled->tray_menu_handler()) controlled->tray_menu_handler()(request.value("id", ""));
+    } else if (op == "click") {
+        if (controlled->tray_click_handler()) controlled->tray_click_handler()(click_for(request.value("button", "")));
+        answer(fd, {{"ok", true}});
+    } else if (op == "eval" && view) {
+        const std::string script = request.value("script", "");
+        webkit_web_view_call_async_javascript_function(view, script.c_str(), static_cast<gssize>(script.size()),
+                                                       nullptr, nullptr, nullptr, nullptr, on_eval_done,
+                                                       GINT_TO_POINTER(fd));
+    } else if (op == "uri" && view) {
+        const char* uri = webkit_web_view_get_uri(view);
+        answer(fd, {{"ok", true}, {"value", uri ? uri : ""}});
+    } else if (op == "dialogs") {
+        answer(fd, {{"ok", true}, {"value", dialogs()}});
+    } else if (op == "ignore-tls-errors" && view) {
+        auto* manager = webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view));
+        webkit_website_data_manager_set_tls_errors_policy(manager, WEBKIT_TLS_ERRORS_POLICY_IGNORE);
+        answer(fd, {{"ok", true}});
+    } else {
+        answer(fd, {{"ok", false}, {"error", "unknown or unusable op " + op}});
+    }
+}
+
+gboolean on_connection(gint listen_fd, GIOCondition, gpointer) {
+    const int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return G_SOURCE_CONTINUE;
+    const json request = json::parse(read_request(fd), nullptr, false);
+    if (!request.is_object()) {
+        answer(fd, {{"ok", false}, {"error", "not a JSON object"}});
+    } else {
+        handle(fd, request);
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void start_test_control(Platform& platform) {
+    const char* path = g_getenv("RIZOVOR_TEST_CONTROL");
+    controlled = dynamic_cast<GtkPlatform*>(&platform);
+    if (!path || !*path || !controlled) return;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::strlen(path) >= sizeof address.sun_path) return;
+    std::strcpy(address.sun_path, path);
+    ::unlink(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+        g_printerr("test control: cannot listen on %s\n", path);
+        return;
+    }
+    g_unix_fd_add(fd, G_IO_IN, on_connection, nullptr);
+}
+
+}  // namespace rizovor::platform::testing
