@@ -107,6 +107,8 @@ void handle(int fd, const json& request) {
     } else if (op == "uri" && view) {
         const char* uri = webkit_web_view_get_uri(view);
         answer(fd, {{"ok", true}, {"value", uri ? uri : ""}});
+    } else if (op == "pid") {
+        answer(fd, {{"ok", true}, {"value", static_cast<int>(::getpid())}});
     } else if (op == "dialogs") {
         answer(fd, {{"ok", true}, {"value", dialogs()}});
     } else if (op == "ignore-tls-errors" && view) {

@@ -11,6 +11,7 @@ namespace rizovor::platform::testing {
 //   {"op":"click","button":"left"}        click the tray icon (left, double, right)
 //   {"op":"eval","script":"return 1+1"}   async function body run in the page's main world
 //   {"op":"uri"}                          the document shown
+//   {"op":"pid"}                          this process's id
 //   {"op":"dialogs"}                      visible message boxes: title and text
 //   {"op":"ignore-tls-errors"}            accept the local test servers' certificates
 void start_test_control(Platform& platform);

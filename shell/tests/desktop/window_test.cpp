@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+
+#include "desktop/support/desktop_app.hpp"
+#include "desktop/support/x11_display.hpp"
+
+namespace rizovor::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped binary, started as a user would.
+class MainWindow : public ::testing::Test {
+protected:
+    std::optional<WindowInfo> wait_for_window(pid_t pid, bool viewable = true) {
+        std::optional<WindowInfo> found;
+        eventually([&] {
+            found = x11.find_window(pid, "Rizovor");
+            return found && found->viewable == viewable;
+        });
+        return found;
+    }
+
+    DesktopSandbox sandbox;
+    X11Display x11;
+};
+
+TEST_F(MainWindow, FirstStartOpensTheDeclaredWindow) {
+    const pid_t app = sandbox.launch(RIZOVOR_BINARY);
+    const auto window = wait_for_window(app);
+    ASSERT_TRUE(window) << sandbox.error_output(app);
+    EXPECT_EQ(window->title, "Rizovor");
+    EXPECT_EQ(window->width, 1280);
+    EXPECT_EQ(window->height, 860);
+    EXPECT_EQ(window->min_width, 960);
+    EXPECT_EQ(window->min_height, 600);
+    EXPECT_TRUE(window->has_32px_icon);
+    EXPECT_FALSE(fs::exists(sandbox.config_file())) << "a first start writes no configuration";
+}
+
+TEST_F(MainWindow, CannotBeMadeSmallerThanTheMinimumButCanGrow) {
+    const pid_t app = sandbox.launch(RIZOVOR_BINARY);
+    const auto window = wait_for_window(app);
+    ASSERT_TRUE(window);
+
+    x11.resize(window->id, 500, 400);
+    std::optional<WindowInfo> now;
+    EXPECT_TRUE(eventually([&] {
+        now = x11.window(window->id);
+        return now && now->width == 960 && now->height == 600;
+    }, 5s)) << now->width << "x" << now->height;
+
+    x11.resize(window->id, 1400, 900);
+    EXPECT_TRUE(eventually([&] {
+        now = x11.window(window->id);
+        return now && now->width == 1400 && now->height == 900;
+    }, 5s)) << now->width << "x" << now->height;
+}
+
+TEST_F(MainWindow, CloseRequestHidesAndTheProcessLives) {
+    const pid_t app = sandbox.launch(RIZOVOR_BINARY);
+    const auto window = wait_for_window(app);
+    ASSERT_TRUE(window);
+
+    x11.request_close(window->id);
+    EXPECT_TRUE(wait_for_window(app, /*viewable=*/false)) << "the window stays mapped";
+    EXPECT_FALSE(sandbox.wait_exit(app, 1s)) << "the process ended";
+    EXPECT_TRUE(DesktopSandbox::running(app));
+}
+
+TEST_F(MainWindow, SecondLaunchExitsAndBringsTheFirstWindowBack) {
+    const pid_t first = sandbox.launch(RIZOVOR_BINARY);
+    const auto window = wait_for_window(first);
+    ASSERT_TRUE(window);
+    x11.request_close(window->id);
+    ASSERT_TRUE(wait_for_window(first, /*viewable=*/false));
+
+    const pid_t second = sandbox.launch(RIZOVOR_BINARY, {"--some", "extra arguments"});
+    EXPECT_EQ(sandbox.wait_exit(second), 0) << sandbox.error_output(second);
+    const auto shown = wait_for_window(first);
+    ASSERT_TRUE(shown) << "the first window was not shown again";
+    EXPECT_EQ(shown->id, window->id);
+    EXPECT_FALSE(x11.find_window(second, "Rizovor")) << "the second launch opened a window";
+    EXPECT_TRUE(DesktopSandbox::running(first));
+}
+
+TEST_F(MainWindow, LeftoversOfACrashedInstanceDoNotBlockTheNextStart) {
+    const pid_t crashed = sandbox.launch(RIZOVOR_BINARY);
+    ASSERT_TRUE(wait_for_window(crashed));
+    ::kill(crashed, SIGKILL);
+    ASSERT_TRUE(sandbox.wait_exit(crashed));
+    ASSERT_TRUE(fs::exists(sandbox.instance_folder() / "instance.sock")) << "the crash left no socket to test with";
+
+    const pid_t next = sandbox.launch(RIZOVOR_BINARY);
+    ASSERT_TRUE(wait_for_window(next)) << sandbox.error_output(next);
+    // And it really is the running instance now: a further launch hands over to it.
+    const pid_t later = sandbox.launch(RIZOVOR_BINARY);
+    EXPECT_EQ(sandbox.wait_exit(later), 0);
+    EXPECT_TRUE(DesktopSandbox::running(next));
+}
+
+TEST_F(MainWindow, FrameworkFailureEndsWithTheMessage) {
+    const pid_t app = sandbox.launch(RIZOVOR_BINARY, {}, {{"DISPLAY", ":4321"}, {"WAYLAND_DISPLAY", ""}});
+    const auto status = sandbox.wait_exit(app);
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(sandbox.error_output(app).find("error while running Rizovor desktop: cannot open display :4321"),
+              std::string::npos)
+        << sandbox.error_output(app);
+}
+
+TEST_F(MainWindow, TheShippedBinaryHasNoTestControl) {
+    const pid_t app = sandbox.launch(RIZOVOR_BINARY);
+    ASSERT_TRUE(wait_for_window(app));
+    EXPECT_FALSE(fs::exists(sandbox.control_socket()));
+    EXPECT_EQ(control(sandbox.control_socket(), {{"op", "pid"}})["ok"], false);
+}
+
+}  // namespace
+}  // namespace rizovor::desktop
