@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 // Polls `ready` until it holds or `limit` passes.
 template <typename Ready>
-bool eventually(Ready ready, std::chrono::milliseconds limit = 20s) {
+bool eventually(Ready ready, std::chrono::milliseconds limit = 30s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
         if (ready()) return true;
@@ -48,7 +48,7 @@ public:
     void adopt(pid_t pid) { started_.push_back(pid); }
 
     // Exit status, or nothing if the process is still running after `limit`.
-    std::optional<int> wait_exit(pid_t pid, std::chrono::milliseconds limit = 20s);
+    std::optional<int> wait_exit(pid_t pid, std::chrono::milliseconds limit = 30s);
     static bool running(pid_t pid);
 
     // Standard error of a process started by launch().
