@@ -8,9 +8,12 @@
 #include "build_settings.hpp"
 #include "commands.hpp"
 #include "config_store.hpp"
+#include "installer_launch.hpp"
 #include "platform.hpp"
 #include "tray.hpp"
 #include "tray_executor.hpp"
+#include "updater.hpp"
+#include "updater_settings.hpp"
 
 #ifdef RIZOVOR_TEST_HOOKS
 #include "testing/test_control.hpp"
@@ -64,12 +67,29 @@ int main(int argc, char** argv) {
                         platform::run_tray_actions(app, tray_actions_for_click(click), clear_server);
                     });
 
-    // 7. Commands from store pages.
+    // 7. Commands from store pages, and the updater's requests among their events.
+    UpdaterOptions update_options;
+    update_options.settings = updater_settings();
+    Updater updater(std::move(update_options),
+                    {
+                        [&app](std::string_view event, const nlohmann::json& payload) {
+                            if (platform::Window* window = app.window("main")) (void)window->emit(event, payload);
+                        },
+                        commands.post_to_main,
+                        [&app](int status) {
+                            app.remove_tray();
+                            app.exit(status);
+                        },
+                        [](const UnpackedPackage& package) { return start_installer(package); },
+                    });
     app.set_bridge_host({
         [&commands](std::string_view name, const nlohmann::json& args, CommandReply reply) {
             dispatch_command(commands, name, args, std::move(reply));
         },
-        nullptr,
+        [&updater](const std::string& event, const nlohmann::json&) -> Status {
+            (void)updater.handle_page_event(event);  // other page events have no receiver
+            return Ok{};
+        },
     });
 
     // 8. A close request only hides the window.

@@ -164,13 +164,17 @@ json evaluate(const fs::path& socket, const std::string& body) {
 }
 
 json bridge_request(const fs::path& socket, const json& request, int wait_ms) {
+    // The page's own bridge client numbers its requests from 1; ours stay far above, so neither
+    // side takes the other's replies.
     const std::string body = R"JS(
+      const offset = 1000000000;
       const request = )JS" + request.dump() + R"JS(;
+      request.id += offset;
       return await new Promise((resolve) => {
         const timer = setTimeout(() => resolve("no reply"), )JS" + std::to_string(wait_ms) + R"JS();
         document.addEventListener("rizovor-bridge-reply", (event) => {
           const reply = JSON.parse(event.detail);
-          if (reply.id === request.id) { clearTimeout(timer); resolve(reply); }
+          if (reply.id === request.id) { clearTimeout(timer); reply.id -= offset; resolve(reply); }
         });
         document.dispatchEvent(new CustomEvent("rizovor-bridge-request", { detail: JSON.stringify(request) }));
       });)JS";

@@ -12,9 +12,16 @@ class TestApp : public ::testing::Test {
 protected:
     void SetUp() override {
         app = sandbox.launch(RIZOVOR_TEST_BINARY);
-        ASSERT_TRUE(eventually([&] { return evaluate(socket(), "return document.readyState") == "complete"; }))
-            << sandbox.error_output(app);
-        ASSERT_EQ(control(socket(), {{"op", "uri"}})["value"], "rizovor://app/index.html");
+        ASSERT_TRUE(connect_page_shown()) << sandbox.error_output(app);
+    }
+
+    // The view's first, empty document also reads "complete": wait for the connect page itself,
+    // rendered by its script.
+    bool connect_page_shown() {
+        return eventually([&] {
+            return evaluate(socket(), R"(return location.href === "rizovor://app/index.html" &&
+                document.readyState === "complete" && document.getElementById("root")?.childElementCount > 0)") == true;
+        });
     }
 
     std::filesystem::path socket() const { return sandbox.control_socket(); }
