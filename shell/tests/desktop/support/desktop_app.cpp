@@ -49,7 +49,10 @@ DesktopSandbox::DesktopSandbox() {
 }
 
 DesktopSandbox::~DesktopSandbox() {
+    // Each launch leads its own process group, so the web view's helper processes and any
+    // relaunched instance go with it.
     for (pid_t pid : started_) {
+        ::kill(-pid, SIGKILL);
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
@@ -99,8 +102,16 @@ pid_t DesktopSandbox::launch(const std::string& binary, const std::vector<std::s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Keep the test runner's stdout pipe out of the app and its helpers: a helper that outlives a
+    // killed app would otherwise hold the pipe open and stall the runner until its time-out.
+    posix_spawn_file_actions_adddup2(&actions, 2, 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int error = ::posix_spawn(&pid, binary.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::runtime_error("cannot start " + binary + ": " + std::strerror(error));
     started_.push_back(pid);
