@@ -86,10 +86,12 @@ TEST_F(TrayMenu, ChangeServerClearsTheAddressAndStartsAFreshProcess) {
     EXPECT_EQ(ask({{"id", 2}, {"kind", "invoke"}, {"command", "get_server_config"}, {"args", json::object()}}),
               (json{{"id", 2}, {"ok", true}, {"value", {{"serverUrl", nullptr}}}}));
     EXPECT_TRUE(main_window());
-    EXPECT_EQ(evaluate(socket(), R"(const input = document.querySelector("input");
-        return input !== null && input.value === "" && document.body.innerText.includes("Connect to your server"))"),
-              true)
-        << "not the first-run card with an empty address field";
+    // The page starts on its loading screen; the card follows once the stored address is read.
+    EXPECT_TRUE(eventually([&] {
+        return evaluate(socket(), R"(const input = document.querySelector("input");
+        return input !== null && input.value === "" && document.body.innerText.includes("Connect to your server"))") ==
+               true;
+    })) << "not the first-run card with an empty address field";
     // Not mistaken for a second launch: it holds the guard, so a later launch hands over to it.
     const pid_t later = sandbox.launch(RIZOVOR_BINARY);
     EXPECT_EQ(sandbox.wait_exit(later), 0);
