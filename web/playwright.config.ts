@@ -1,4 +1,5 @@
 import { defineConfig } from '@playwright/test';
+import { clientServer } from './e2e/support/clientServer';
 import { pageStoreServer } from './e2e/support/pageStoreServer';
 
 // Debian's chromium only: no browser is ever downloaded.
@@ -13,6 +14,12 @@ export default defineConfig({
       command: pageStoreServer.command,
       url: `${pageStoreServer.url}/demo/index.html`,
       reuseExistingServer: !process.env.CI,
+    },
+    {
+      // Serves the built client (run the page build first) and stands in for the compliance server.
+      command: `node e2e/support/client-server.mjs ${clientServer.port} ${clientServer.otherPort}`,
+      url: `${clientServer.url}/api/public/config`,
+      reuseExistingServer: false,
     },
   ],
   use: {

@@ -1,12 +1,13 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import { App } from './frame/App';
 import './client.css';
 
-// Renders the compliance client into `root`. Placeholder until the client frame lands.
+// Renders the compliance client into `root`.
 export function startClient(root: HTMLElement): void {
   createRoot(root).render(
     <StrictMode>
-      <div className="min-h-screen grid place-items-center">Rizovor</div>
+      <App />
     </StrictMode>,
   );
 }

@@ -1,0 +1,21 @@
+import { BrowserRouter, HashRouter } from 'react-router-dom';
+import { publishAppConfig } from './appConfig';
+import { AppRoutes } from './routes/AppRoutes';
+import { usesHashRouter } from './routes/routerMode';
+import { SessionProvider } from './session/SessionContext';
+import { TourProvider } from './tour/TourContext';
+
+// The application root: session, router, tour controller, routes.
+export function App() {
+  publishAppConfig();
+  const Router = usesHashRouter() ? HashRouter : BrowserRouter;
+  return (
+    <SessionProvider>
+      <Router>
+        <TourProvider>
+          <AppRoutes />
+        </TourProvider>
+      </Router>
+    </SessionProvider>
+  );
+}

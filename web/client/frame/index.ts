@@ -1,0 +1,10 @@
+// What pages import from the frame.
+export * from './api';
+export { useLoad, type Load } from './load/useLoad';
+export { useSession, useUser, type Session } from './session/SessionContext';
+export { useAppConfig, type AppConfig } from './appConfig';
+export { useTour, type TourController } from './tour/TourContext';
+export { TutorialButton } from './tour/TutorialButton';
+export type { TourStep } from './tour/tourTypes';
+export { storageKeys, readStored, writeStored, removeStored } from './storage';
+export * from './ui';

@@ -1,0 +1,104 @@
+import { LogOut } from 'lucide-react';
+import { NavLink, useNavigate } from 'react-router-dom';
+import { useAppConfig } from '../appConfig';
+import { useSession, useUser } from '../session/SessionContext';
+import { Tooltip } from '../ui/Tooltip';
+import { footerEntries, type NavEntry } from './navEntries';
+import { visibleNavigation } from './navGate';
+import { NotificationBell } from './NotificationBell';
+import { ShieldMark } from './ShieldMark';
+
+const linkClass = ({ isActive }: { isActive: boolean }) =>
+  `flex w-full items-center gap-2.5 rounded-md px-2.5 py-1.5 text-sm transition-colors ${
+    isActive ? 'bg-brand-600 text-white shadow-sm' : 'text-sidebar-text hover:bg-sidebar-raised hover:text-white'
+  }`;
+
+function EntryLink({ entry }: { entry: NavEntry }) {
+  const Icon = entry.icon;
+  return (
+    <li>
+      <Tooltip text={entry.tooltip} side="right" className="w-full">
+        <NavLink to={entry.to} end={entry.exact} className={linkClass}>
+          <Icon size={16} aria-hidden className="shrink-0" />
+          <span className="truncate">{entry.label}</span>
+        </NavLink>
+      </Tooltip>
+    </li>
+  );
+}
+
+function capitalised(text: string): string {
+  return text ? text[0].toUpperCase() + text.slice(1) : text;
+}
+
+export function Sidebar() {
+  const config = useAppConfig();
+  const user = useUser();
+  const { logout } = useSession();
+  const navigate = useNavigate();
+  const navigation = visibleNavigation(user);
+
+  const signOut = () => {
+    logout();
+    navigate('/login');
+  };
+
+  return (
+    <aside className="fixed inset-y-0 left-0 flex w-sidebar flex-col border-r border-sidebar-line bg-sidebar text-sidebar-text">
+      <div className="flex items-center gap-2.5 border-b border-sidebar-line px-4 py-4">
+        <ShieldMark size={30} />
+        <div className="min-w-0 flex-1">
+          <div className="truncate text-sm font-semibold text-white">{config.appName || 'Rizovor'}</div>
+          <div className="truncate text-[11px] text-sidebar-muted">{config.companyName || 'CMMC Compliance Platform'}</div>
+        </div>
+        <NotificationBell />
+      </div>
+
+      <nav className="flex-1 overflow-y-auto px-2 py-3" aria-label="Main">
+        <ul className="space-y-0.5">
+          {navigation.primary.map((entry) => (
+            <EntryLink key={entry.to} entry={entry} />
+          ))}
+        </ul>
+        {navigation.sectionHeading && (
+          <>
+            <h2 className="mt-5 mb-1.5 px-2.5 text-[10px] font-semibold tracking-widest text-sidebar-muted uppercase">
+              {navigation.sectionHeading}
+            </h2>
+            <ul className="space-y-0.5">
+              {navigation.admin.map((entry) => (
+                <EntryLink key={entry.to} entry={entry} />
+              ))}
+            </ul>
+          </>
+        )}
+      </nav>
+
+      <div className="space-y-2 border-t border-sidebar-line px-2 py-3">
+        <ul className="space-y-0.5">
+          {footerEntries.map(({ to, label, icon: Icon }) => (
+            <li key={to}>
+              <NavLink to={to} className={linkClass}>
+                <Icon size={16} aria-hidden />
+                {label}
+              </NavLink>
+            </li>
+          ))}
+        </ul>
+        <div className="flex items-center gap-2.5 rounded-md bg-sidebar-raised px-2.5 py-2" data-testid="user-chip">
+          <span className="grid size-8 shrink-0 place-items-center rounded-full bg-brand-600 text-sm font-semibold text-white">
+            {user.username.charAt(0).toUpperCase()}
+          </span>
+          <div className="min-w-0">
+            <div className="truncate text-sm font-medium text-white">{user.full_name || user.username}</div>
+            <div className="truncate text-[11px] text-sidebar-muted">{capitalised(user.role)}</div>
+          </div>
+        </div>
+        <button type="button" onClick={signOut} className={linkClass({ isActive: false })}>
+          <LogOut size={16} aria-hidden />
+          Sign Out
+        </button>
+      </div>
+    </aside>
+  );
+}

@@ -1,0 +1,23 @@
+import { Navigate, Route, Routes } from 'react-router-dom';
+import { useAppConfig } from '../appConfig';
+import { Layout } from '../layout/Layout';
+import { LoginPage } from '../login/LoginPage';
+import { pageRoutes } from './pageRoutes';
+import { RequireUser } from './RequireUser';
+
+export function AppRoutes() {
+  const config = useAppConfig();
+  return (
+    <Routes>
+      <Route path="/login" element={<LoginPage config={config} />} />
+      <Route element={<RequireUser />}>
+        <Route element={<Layout />}>
+          {pageRoutes.map(({ path, page: Page }) => (
+            <Route key={path} path={path} element={<Page />} />
+          ))}
+          <Route path="*" element={<Navigate to="/" replace />} />
+        </Route>
+      </Route>
+    </Routes>
+  );
+}

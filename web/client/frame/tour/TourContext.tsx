@@ -1,0 +1,74 @@
+import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from 'react';
+import { useNavigate } from 'react-router-dom';
+import { removeStored, storageKeys, writeStored } from '../storage';
+import { TourOverlay } from './TourOverlay';
+import type { TourState, TourStep, TourType } from './tourTypes';
+import { welcomeTourSteps } from './welcomeTour';
+
+export interface TourController {
+  active: TourState | null;
+  start: (type: TourType, steps: TourStep[]) => void;
+  next: () => void;
+  back: () => void;
+  close: () => void;
+  // Forgets that the welcome tour was seen and runs it now.
+  restartWelcomeTour: () => void;
+}
+
+export const TourContext = createContext<TourController | null>(null);
+
+// Null outside a tour provider.
+export function useTour(): TourController | null {
+  return useContext(TourContext);
+}
+
+export function TourProvider({ children }: { children: ReactNode }) {
+  const navigate = useNavigate();
+  const [active, setActive] = useState<TourState | null>(null);
+
+  const start = useCallback(
+    (type: TourType, steps: TourStep[]) => {
+      setActive({ type, steps, idx: 0 });
+      if (steps[0]?.href) navigate(steps[0].href);
+    },
+    [navigate],
+  );
+
+  const next = useCallback(() => {
+    if (!active || active.idx >= active.steps.length - 1) {
+      setActive(null);
+      return;
+    }
+    const idx = active.idx + 1;
+    setActive({ ...active, idx });
+    const href = active.steps[idx].href;
+    if (href) navigate(href);
+  }, [active, navigate]);
+
+  const back = useCallback(() => {
+    setActive((tour) => (tour ? { ...tour, idx: Math.max(0, tour.idx - 1) } : tour));
+  }, []);
+
+  const close = useCallback(() => {
+    setActive((tour) => {
+      if (tour?.type === 'sidebar') writeStored(storageKeys.sidebarTourCompleted, '1');
+      return null;
+    });
+  }, []);
+
+  const restartWelcomeTour = useCallback(() => {
+    removeStored(storageKeys.sidebarTourCompleted);
+    start('sidebar', welcomeTourSteps());
+  }, [start]);
+
+  const value = useMemo(
+    () => ({ active, start, next, back, close, restartWelcomeTour }),
+    [active, start, next, back, close, restartWelcomeTour],
+  );
+  return (
+    <TourContext.Provider value={value}>
+      {children}
+      {active && <TourOverlay tour={active} onNext={next} onBack={back} onClose={close} />}
+    </TourContext.Provider>
+  );
+}

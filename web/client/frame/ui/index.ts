@@ -1,0 +1,12 @@
+export { ConfirmDialog, type ConfirmDescriptor, type ConfirmDialogProps } from './ConfirmDialog';
+export { useConfirm } from './useConfirm';
+export { CopyButton, type CopyButtonProps } from './CopyButton';
+export { DataTable, type Column, type DataTableProps } from './DataTable';
+export { ErrorBox } from './ErrorBox';
+export { PageHeader, type PageHeaderProps } from './PageHeader';
+export { SafeHtml } from './SafeHtml';
+export { Spinner } from './Spinner';
+export { StatusChip, StatusChips, VocabularyChip, chipFor, type ChipStyle, type ChipVocabulary } from './StatusChip';
+export { Tile, Tiles, type TileProps } from './Tile';
+export { Tooltip, type TooltipProps } from './Tooltip';
+export type { Tone } from './tone';

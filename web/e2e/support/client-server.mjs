@@ -1,0 +1,104 @@
+// A stand-in compliance server for browser tests: serves the built client at its root and answers the
+// frame's endpoints. Listens on every port given as an argument; each port keeps its own request log.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = fileURLToPath(new URL('../../../shell/assets/demo/', import.meta.url));
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.json': 'application/json' };
+
+const users = {
+  admin: { id: 1, username: 'admin', full_name: 'Ada Admin', email: 'ada@example.test', role: 'admin', permissions: {} },
+  auditor: { id: 2, username: 'auditor', full_name: 'Otto Auditor', email: 'otto@example.test', role: 'user', permissions: { complianceView: true } },
+  plain: { id: 3, username: 'plain', full_name: '', email: 'plain@example.test', role: 'user', permissions: {} },
+};
+const passwords = { admin: 'admin-pass', auditor: 'auditor-pass', plain: 'plain-pass' };
+const notifications = [
+  { id: 'n1', kind: 'alert', severity: 'high', title: 'High severity alert on LAPTOP-7', description: 'Suspicious PowerShell', href: '/security' },
+  { id: 'n2', kind: 'queue', severity: 'medium', title: '2 requests waiting', href: '/queue' },
+  { id: 'n3', kind: 'update', severity: 'low', title: 'Update 1.4.2 staged' },
+];
+
+// The page store's content policy only allows its own origin; a server sends its own headers instead.
+async function indexHtml() {
+  const html = await readFile(join(root, 'index.html'), 'utf8');
+  return html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/i, '');
+}
+
+function send(res, status, body, headers = {}) {
+  const text = body === undefined ? '' : typeof body === 'string' ? body : JSON.stringify(body);
+  res.writeHead(status, { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/json', ...headers });
+  res.end(text);
+}
+
+function userFor(req) {
+  const match = /^Bearer tok-(\w+)$/.exec(req.headers.authorization ?? '');
+  return match ? users[match[1]] : undefined;
+}
+
+async function readBody(req) {
+  let text = '';
+  for await (const chunk of req) text += chunk;
+  return text ? JSON.parse(text) : undefined;
+}
+
+async function answerApi(req, res, path) {
+  if (req.method === 'GET' && path === '/api/public/config') return send(res, 200, { appName: 'Rizovor', companyName: 'Test Org', cmmcLevel: 2 });
+  if (req.method === 'POST' && path === '/api/auth/login') {
+    const { username, password } = (await readBody(req)) ?? {};
+    if (users[username] && passwords[username] === password) return send(res, 200, { token: `tok-${username}`, user: users[username] });
+    return send(res, 401, { error: 'Invalid username or password' });
+  }
+  const user = userFor(req);
+  if (!user) return send(res, 401, { error: 'Not signed in' });
+  if (req.method === 'GET' && path === '/api/auth/me') return send(res, 200, user);
+  if (req.method === 'GET' && path === '/api/notifications') return send(res, 200, { items: user.role === 'admin' ? notifications : [] });
+  if (req.method === 'POST' && path.startsWith('/api/notifications/dismiss/')) return send(res, 200, {});
+  return send(res, 404, { error: `No test answer for ${req.method} ${path}` });
+}
+
+async function serveFile(res, path) {
+  // Relative asset addresses resolve under any route depth; serve them from the one assets folder.
+  const at = path.lastIndexOf('/assets/');
+  const relative = at >= 0 ? path.slice(at + 1) : path.slice(1);
+  const file = normalize(join(root, relative));
+  if (relative && file.startsWith(root)) {
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+      return res.end(body);
+    } catch {
+      // Not a file: a client route, answered with the application below.
+    }
+  }
+  res.writeHead(200, { 'Content-Type': 'text/html' });
+  res.end(await indexHtml());
+}
+
+function listen(port) {
+  const log = [];
+  createServer(async (req, res) => {
+    const url = new URL(req.url ?? '/', 'http://localhost');
+    try {
+      if (req.method === 'OPTIONS') {
+        return send(res, 204, undefined, {
+          'Access-Control-Allow-Methods': 'GET, POST, PUT, PATCH, DELETE',
+          'Access-Control-Allow-Headers': 'Authorization, Content-Type',
+        });
+      }
+      if (url.pathname === '/__log') return send(res, 200, log);
+      if (url.pathname.startsWith('/api/')) {
+        log.push({ method: req.method, path: url.pathname + url.search, auth: req.headers.authorization ?? null });
+        return await answerApi(req, res, url.pathname);
+      }
+      return await serveFile(res, url.pathname);
+    } catch (error) {
+      send(res, 500, { error: String(error) });
+    }
+  }).listen(port, '127.0.0.1');
+}
+
+const ports = process.argv.slice(2).map(Number).filter(Boolean);
+for (const port of ports) listen(port);
+console.log(`client test server on ${ports.join(', ')}`);
