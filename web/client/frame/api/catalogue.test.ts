@@ -1,0 +1,139 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { mockFetch, type RecordedCall } from '../test/fetchMock';
+import { api } from './index';
+import { authEndpoints } from './endpoints/auth';
+import { complianceEndpoints } from './endpoints/compliance';
+import { deploymentKitEndpoints } from './endpoints/deploymentKit';
+import { docEndpoints } from './endpoints/docs';
+import { jmlEndpoints } from './endpoints/jml';
+import { logEndpoints } from './endpoints/logs';
+import { notificationEndpoints } from './endpoints/notifications';
+import { poamEndpoints } from './endpoints/poam';
+import { queueEndpoints } from './endpoints/queue';
+import { reportEndpoints } from './endpoints/reports';
+import { securityEndpoints } from './endpoints/security';
+import { setupEndpoints } from './endpoints/setup';
+import { softwareEndpoints } from './endpoints/software';
+import { tabletopEndpoints } from './endpoints/tabletop';
+import { trainingEndpoints } from './endpoints/training';
+import { updateEndpoints } from './endpoints/updates';
+
+const base = 'https://srv.example';
+let calls: RecordedCall[];
+
+beforeEach(() => {
+  localStorage.clear();
+  localStorage.setItem('rizovor.serverUrl', base);
+  calls = mockFetch();
+});
+afterEach(() => vi.unstubAllGlobals());
+
+type Case = [name: string, call: () => Promise<unknown>, method: string, path: string, body?: unknown];
+
+const requests: Case[] = [
+  ['getQueue without a status', () => api.getQueue(), 'GET', '/queue'],
+  ['getQueue with "pending"', () => api.getQueue('pending'), 'GET', '/queue?status=pending'],
+  ['getQueue encodes the status', () => api.getQueue('a&b=c'), 'GET', '/queue?status=a%26b%3Dc'],
+  ['getLogs encodes the type', () => api.getLogs('visitor log'), 'GET', '/logs?type=visitor%20log'],
+  ['getLogs without a type', () => api.getLogs(), 'GET', '/logs'],
+  ['getJmlList with an empty filter', () => api.getJmlList(), 'GET', '/jml'],
+  ['getJmlList form-encodes the filter', () => api.getJmlList({ type: 'joiner', q: 'a b&c' }), 'GET', '/jml?type=joiner&q=a+b%26c'],
+  ['getJmlList drops missing values', () => api.getJmlList({ type: undefined }), 'GET', '/jml'],
+  ['getDeployedScripts without a source', () => api.getDeployedScripts(), 'GET', '/software/scripts'],
+  ['getDeployedScripts encodes the source', () => api.getDeployedScripts('cve guide/x'), 'GET', '/software/scripts?source=cve%20guide%2Fx'],
+  ['advanceTabletopInject defaults to forward', () => api.advanceTabletopInject(7), 'POST', '/tabletop/sessions/7/advance', { direction: 'forward' }],
+  ['advanceTabletopInject going back', () => api.advanceTabletopInject(7, 'back'), 'POST', '/tabletop/sessions/7/advance', { direction: 'back' }],
+  ['login', () => api.login('ann', 'pw'), 'POST', '/auth/login', { username: 'ann', password: 'pw' }],
+  ['changePassword', () => api.changePassword('old', 'new'), 'POST', '/auth/change-password', { current_password: 'old', new_password: 'new' }],
+  ['getWelcomePayload without a password', () => api.getWelcomePayload(4), 'GET', '/auth/users/4/welcome'],
+  ['getWelcomePayload encodes the password', () => api.getWelcomePayload(4, 'p&ss word'), 'GET', '/auth/users/4/welcome?password=p%26ss%20word'],
+  ['searchGraphUsers without text', () => api.searchGraphUsers(), 'GET', '/auth/graph-users?q='],
+  ['searchGraphUsers encodes the text', () => api.searchGraphUsers('o\'neil & co'), 'GET', "/auth/graph-users?q=o'neil%20%26%20co"],
+  ['getControl encodes the id', () => api.getControl('AC.L2-3.1.1/x'), 'GET', '/compliance/controls/AC.L2-3.1.1%2Fx'],
+  ['updateAlertStatus', () => api.updateAlertStatus('da 1', 'resolved'), 'PATCH', '/security/alerts/da%201/status', { status: 'resolved' }],
+  ['getDeploymentDeviceDetail without kind', () => api.getDeploymentDeviceDetail('p 1', 'd/2'), 'GET', '/security/deployment-history/device-detail?policyId=p%201&deviceId=d%2F2'],
+  ['getDeploymentDeviceDetail with kind', () => api.getDeploymentDeviceDetail('p', 'd', 'asr'), 'GET', '/security/deployment-history/device-detail?policyId=p&deviceId=d&kind=asr'],
+  ['runTenantDefenderScan sends an empty object', () => api.runTenantDefenderScan(), 'POST', '/security/run-tenant-defender-scan', {}],
+  ['refreshTvmEvidence sends an empty object', () => api.refreshTvmEvidence(), 'POST', '/security/refresh-tvm-evidence', {}],
+  ['deleteLegacyPolicy confirms', () => api.deleteLegacyPolicy('pol'), 'POST', '/security/diagnostics/delete-legacy-policy', { policyId: 'pol', confirm: true }],
+  ['uploadRemediationScript shares the upload endpoint', () => api.uploadRemediationScript({ n: 1 }), 'POST', '/software/upload-to-intune', { n: 1 }],
+  ['getReportHtml encodes month and name', () => api.getReportHtml('weekly', '2026-01', 'a b.html'), 'GET', '/reports/weekly/content?month=2026-01&name=a%20b.html'],
+  ['getControlRequirements', () => api.getControlRequirements('AC.L2-3.1.1'), 'GET', '/docs/requirements?controlId=AC.L2-3.1.1'],
+  ['lookupPartnerTenant', () => api.lookupPartnerTenant('a&b.com'), 'GET', '/partners/lookup-tenant?domain=a%26b.com'],
+  ['createPoamFromGaps sends an empty object', () => api.createPoamFromGaps(), 'POST', '/poam/from-gaps', {}],
+  ['dismissNotification encodes the id', () => api.dismissNotification('n/1'), 'POST', '/notifications/dismiss/n%2F1'],
+  ['exportDeploymentKit merges the options', () => api.exportDeploymentKit('pw', { includeSecrets: false }), 'POST', '/deployment-kit/export', { passphrase: 'pw', includeSecrets: false }],
+  ['updateLog', () => api.updateLog(3, { a: 1 }, true), 'PATCH', '/logs/3', { data: { a: 1 }, acknowledgeCuiWarning: true }],
+  ['attestOnboardingTask without a note', () => api.attestOnboardingTask('policies.aup'), 'POST', '/onboarding/attest', { taskKey: 'policies.aup' }],
+];
+
+describe('catalogue requests', () => {
+  it.each(requests)('%s', async (_, call, method, path, body) => {
+    await call();
+    expect(calls).toHaveLength(1);
+    expect(calls[0].method).toBe(method);
+    expect(calls[0].url).toBe(`${base}/api${path}`);
+    expect(calls[0].body === undefined ? undefined : JSON.parse(calls[0].body)).toEqual(body);
+  });
+});
+
+describe('built addresses', () => {
+  const addresses: [string, () => string, string][] = [
+    ['sspUrl', () => api.sspUrl(), '/compliance/ssp?token=T'],
+    ['evidenceUrl', () => api.evidenceUrl('AC.L2-3.1.1', 'a b.png'), '/compliance/evidence/AC.L2-3.1.1/a%20b.png?token=T'],
+    ['getReportFileUrl', () => api.getReportFileUrl('weekly', '2026-01', 'r&1.pdf'), '/reports/weekly/file?month=2026-01&name=r%261.pdf&token=T'],
+    ['logCsvUrl', () => api.logCsvUrl('visitor log'), '/logs/export/visitor%20log?token=T'],
+    ['poamCsvUrl', () => api.poamCsvUrl(), '/poam/export.csv?token=T'],
+    ['evidenceBundleUrl', () => api.evidenceBundleUrl(), '/evidence/bundle?token=T'],
+    ['exportConnectorKitUrl', () => api.exportConnectorKitUrl('https://a.example/x'), '/deployment-kit/export-connector?token=T&primaryUrl=https%3A%2F%2Fa.example%2Fx'],
+    ['exportConnectorKitUrl without a primary', () => api.exportConnectorKitUrl(), '/deployment-kit/export-connector?token=T&primaryUrl='],
+    ['tabletopAARHtmlUrl', () => api.tabletopAARHtmlUrl(9), '/tabletop/sessions/9/aar.html?token=T'],
+    ['updateHistoryCsvUrl carries no token', () => api.updateHistoryCsvUrl(), '/updates/history.csv'],
+    ['rawDocUrl carries no token', () => api.rawDocUrl('policy', 'AC/AC-001 Access.docx'), '/docs/raw?kind=policy&relPath=AC%2FAC-001%20Access.docx'],
+    ['artifactUrl carries no token', () => api.artifactUrl('policy', 'a b.docx'), '/docs/artifact?kind=policy&name=a%20b.docx'],
+  ];
+
+  it.each(addresses)('%s carries the token as stored', (_, build, path) => {
+    localStorage.setItem('token', 'a+b/c=');
+    expect(build()).toBe(`${base}/api${path.replace('token=T', 'token=a+b/c=')}`);
+    expect(calls).toHaveLength(0);
+  });
+
+  it('reads "null" in place of a missing token', () => {
+    expect(api.poamCsvUrl()).toBe(`${base}/api/poam/export.csv?token=null`);
+  });
+
+  it('follows the page origin once the override is removed', () => {
+    localStorage.removeItem('rizovor.serverUrl');
+    expect(api.sspUrl()).toBe(`${window.location.origin}/api/compliance/ssp?token=null`);
+  });
+});
+
+describe('text fetches', () => {
+  it.each([
+    ['fetchDeviceAuditCsv', () => api.fetchDeviceAuditCsv('SI.L2-3.14.1', 'a b.csv'), '/compliance/device-audits/SI.L2-3.14.1/a%20b.csv', 'Failed to fetch CSV: 404'],
+    ['getIdentityGovernanceScript', () => api.getIdentityGovernanceScript(), '/setup/identity-governance-script', 'HTTP 404'],
+    ['getAppRegistrationScript', () => api.getAppRegistrationScript(), '/setup/app-registration-script', 'HTTP 404'],
+    ['getInheritanceMatrix', () => api.getInheritanceMatrix(), '/docs/inheritance-matrix', 'HTTP 404'],
+  ])('%s returns the text and names the status on failure', async (_, call, path, failure) => {
+    localStorage.setItem('token', 'tk');
+    calls = mockFetch(() => new Response('line1,line2'));
+    await expect(call()).resolves.toBe('line1,line2');
+    expect(calls[0]).toMatchObject({ url: `${base}/api${path}`, headers: { Authorization: 'Bearer tk' } });
+    mockFetch(() => new Response('nope', { status: 404 }));
+    await expect(call()).rejects.toThrow(failure);
+  });
+});
+
+describe('the catalogue object', () => {
+  it('holds every domain entry exactly once', () => {
+    const domains = [
+      authEndpoints, complianceEndpoints, deploymentKitEndpoints, docEndpoints, jmlEndpoints, logEndpoints,
+      notificationEndpoints, poamEndpoints, queueEndpoints, reportEndpoints, securityEndpoints, setupEndpoints,
+      softwareEndpoints, tabletopEndpoints, trainingEndpoints, updateEndpoints,
+    ];
+    const names = domains.flatMap((d) => Object.keys(d));
+    expect(new Set(names).size).toBe(names.length);
+    expect(Object.keys(api).sort()).toEqual([...names].sort());
+  });
+});

@@ -1,0 +1,17 @@
+import { expect, type Page } from '@playwright/test';
+
+// Marks the welcome tour as seen so that it does not cover the page, unless a test is about the tour.
+export async function skipWelcomeTour(page: Page): Promise<void> {
+  await page.addInitScript(() => localStorage.setItem('rizovor.sidebarTour.completed', '1'));
+}
+
+export async function signIn(page: Page, username: string, password: string): Promise<void> {
+  await page.getByLabel('Username').fill(username);
+  await page.getByLabel('Password').fill(password);
+  await page.getByRole('button', { name: 'Sign In' }).click();
+  await expect(page.getByRole('button', { name: 'Sign Out' })).toBeVisible();
+}
+
+export function sidebarLinks(page: Page) {
+  return page.locator('aside nav a');
+}
