@@ -1,4 +1,4 @@
-import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { removeStored, storageKeys, writeStored } from '../storage';
 import { TourOverlay } from './TourOverlay';
@@ -23,7 +23,11 @@ export function useTour(): TourController | null {
 }
 
 export function TourProvider({ children }: { children: ReactNode }) {
-  const navigate = useNavigate();
+  // The router's navigate changes with every location; the controller's members stay stable.
+  const navigateNow = useNavigate();
+  const navigateRef = useRef(navigateNow);
+  navigateRef.current = navigateNow;
+  const navigate = useCallback((to: string) => navigateRef.current(to), []);
   const [active, setActive] = useState<TourState | null>(null);
 
   const start = useCallback(

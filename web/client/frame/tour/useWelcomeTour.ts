@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { useEffect, useRef } from 'react';
 import { readStored, storageKeys } from '../storage';
 import { useTour } from './TourContext';
 import { welcomeTourSteps } from './welcomeTour';
@@ -7,11 +7,11 @@ export const welcomeTourDelay = 800;
 
 // Runs the welcome tour once per browser, shortly after the signed-in layout appears.
 export function useWelcomeTour(): void {
-  const tour = useTour();
-  const start = tour?.start;
+  const start = useRef(useTour()?.start);
+  // Once per mount of the layout: route changes made by the tour itself must not schedule it again.
   useEffect(() => {
-    if (!start || readStored(storageKeys.sidebarTourCompleted)) return;
-    const timer = setTimeout(() => start('sidebar', welcomeTourSteps()), welcomeTourDelay);
+    if (readStored(storageKeys.sidebarTourCompleted)) return;
+    const timer = setTimeout(() => start.current?.('sidebar', welcomeTourSteps()), welcomeTourDelay);
     return () => clearTimeout(timer);
-  }, [start]);
+  }, []);
 }
