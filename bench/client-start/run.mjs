@@ -85,17 +85,18 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
+// The client proper is the entry script and style sheet; the demo's own chunks load only with ?demo.
 async function bundleBrotli() {
   const dir = join(clientAssets, 'assets');
-  let raw = 0;
-  let compressed = 0;
+  const sizes = { client: { raw: 0, brotli: 0 }, demoOnly: { raw: 0, brotli: 0 } };
   for (const name of await readdir(dir)) {
     if (!/\.(js|css)$/.test(name)) continue;
     const bytes = await readFile(join(dir, name));
-    raw += bytes.length;
-    compressed += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+    const into = name.startsWith('index-') ? sizes.client : sizes.demoOnly;
+    into.raw += bytes.length;
+    into.brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   }
-  return { raw, compressed };
+  return sizes;
 }
 
 await buildMinimal();
@@ -129,7 +130,9 @@ try {
   console.log(`client start to signed-in layout: median ${c.toFixed(1)} ms over ${runs} runs`);
   console.log(`minimal React + React Router page: median ${b.toFixed(1)} ms over ${runs} runs`);
   console.log(`ratio client / minimal: ${(c / b).toFixed(2)}`);
-  console.log(`client bundle (js + css): ${(size.raw / 1024).toFixed(1)} KiB raw, ${(size.compressed / 1024).toFixed(1)} KiB brotli`);
+  const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
+  console.log(`client bundle (entry js + css): ${kib(size.client.raw)} raw, ${kib(size.client.brotli)} brotli`);
+  console.log(`demo-only chunks: ${kib(size.demoOnly.raw)} raw, ${kib(size.demoOnly.brotli)} brotli`);
 } finally {
   server.kill();
   minimal.close();

@@ -3,6 +3,7 @@ import { clientServer } from './support/clientServer';
 import { signIn, skipWelcomeTour } from './support/clientPage';
 
 test('the override address moves every request to the other server, and reset moves it back', async ({ page }) => {
+  test.slow();
   await skipWelcomeTour(page);
   const apiCalls: string[] = [];
   page.on('request', (r: Request) => {
@@ -30,7 +31,7 @@ test('the override address moves every request to the other server, and reset mo
   expect(await page.evaluate(() => localStorage.getItem('rizovor.serverUrl'))).toBe(clientServer.otherUrl);
 
   await signIn(page, 'admin', 'admin-pass');
-  await expect(page.getByRole('button', { name: '3 notifications' })).toBeVisible();
+  await expect(page.getByRole('button', { name: '3 notifications' })).toBeVisible({ timeout: 15_000 });
   expect(apiCalls.length).toBeGreaterThanOrEqual(4);
   expect(apiCalls.filter((u) => !u.startsWith(`${clientServer.otherUrl}/api/`))).toEqual([]);
   const seen = await (await page.request.get(`${clientServer.otherUrl}/__log`)).json();

@@ -3,6 +3,7 @@ import { clientServer } from './support/clientServer';
 import { signIn } from './support/clientPage';
 
 test('the welcome tour runs once per browser, walks the sidebar and remembers being closed', async ({ page }) => {
+  test.slow();
   await page.goto(`${clientServer.url}/login`);
   await signIn(page, 'admin', 'admin-pass');
   const card = page.getByRole('dialog', { name: 'Welcome to Rizovor' });

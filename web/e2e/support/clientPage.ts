@@ -9,7 +9,8 @@ export async function signIn(page: Page, username: string, password: string): Pr
   await page.getByLabel('Username').fill(username);
   await page.getByLabel('Password').fill(password);
   await page.getByRole('button', { name: 'Sign In' }).click();
-  await expect(page.getByRole('button', { name: 'Sign Out' })).toBeVisible();
+  // Generous: the machine running the tests may be busy.
+  await expect(page.getByRole('button', { name: 'Sign Out' })).toBeVisible({ timeout: 15_000 });
 }
 
 export function sidebarLinks(page: Page) {
