@@ -1,6 +1,119 @@
-import { PageHeader } from '../../frame';
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { Download, ShieldCheck } from 'lucide-react';
+import { api, ErrorBox, PageHeader, Spinner, Tooltip, useLoad, useUser, type Control } from '../../frame';
+import { ComplianceTabs, type ComplianceTab } from './ComplianceTabs';
+import { complianceStats } from './complianceStats';
+import { complianceTutorial } from './complianceTour';
+import { ControlFilters } from './ControlFilters';
+import { familySections, filterControls, type StatusFilter } from './controlFilter';
+import { readCatalogue } from './controlsAnswer';
+import { FamilySections } from './FamilySections';
+import { NeedsActionPanel } from './NeedsActionPanel';
+import { needsAction } from './needsAction';
+import { openControls } from './openControls';
+import { openInNewWindow } from './openWindow';
+import { PoamTab } from './PoamTab';
+import { SspTab } from './SspTab';
+import { StatsCard } from './StatsCard';
+import { useAutoVerify } from './useAutoVerify';
+import { VerificationBar } from './VerificationBar';
 
-// Not built yet: shows its title only.
+const subtitle = '110 NIST 800-171 controls · Auto-evidence capture · SSP generation';
+const bundleHint =
+  'Download a complete CMMC L2 evidence bundle - audit log, compliance logs, deployment history, update history, control state, POA&M, users.';
+
 export function CompliancePage() {
-  return <PageHeader title="CMMC L2 Compliance Workbench" />;
+  const user = useUser();
+  const isAdmin = user?.role === 'admin';
+  const { data, loading, error, reload } = useLoad(() => api.getControls());
+  const catalogue = useMemo(() => readCatalogue(data), [data]);
+  const controls = catalogue.controls;
+  // The first family map received stays in use for the page's life.
+  const [families, setFamilies] = useState<Record<string, string> | null>(null);
+  useEffect(() => {
+    if (families === null && catalogue.families) setFamilies(catalogue.families);
+  }, [families, catalogue.families]);
+
+  const reloadSilently = useCallback(() => void reload({ silent: true }), [reload]);
+  const verify = useAutoVerify(isAdmin, reloadSilently);
+
+  const [tab, setTab] = useState<ComplianceTab>('Controls');
+  const [search, setSearch] = useState('');
+  const [filter, setFilter] = useState<StatusFilter>('All');
+  const [closedFamilies, setClosedFamilies] = useState<ReadonlySet<string>>(new Set());
+  const [familyCardId, setFamilyCardId] = useState<string | null>(null);
+  const [inlineCardId, setInlineCardId] = useState<string | null>(null);
+
+  const stats = useMemo(() => complianceStats(controls), [controls]);
+  const open = useMemo(() => openControls(controls), [controls]);
+  const actionItems = useMemo(() => needsAction(controls, Date.now()), [controls]);
+  const sections = useMemo(() => familySections(families ?? {}, filterControls(controls, search, filter)), [families, controls, search, filter]);
+
+  if (error) return <ErrorBox message={`Error: ${error}`} />;
+
+  const toggleSection = (code: string) =>
+    setClosedFamilies((closed) => {
+      const next = new Set(closed);
+      if (!next.delete(code)) next.add(code);
+      return next;
+    });
+  const openFromPoam = (control: Control) => {
+    setTab('Controls');
+    setClosedFamilies((closed) => new Set([...closed].filter((code) => code !== control.family)));
+    setFamilyCardId(control.id);
+  };
+
+  return (
+    <div>
+      <PageHeader
+        title="CMMC L2 Compliance Workbench"
+        subtitle={subtitle}
+        icon={ShieldCheck}
+        tutorial={complianceTutorial}
+        actions={
+          isAdmin && (
+            <Tooltip text={bundleHint}>
+              <button type="button" data-tour="compliance-bundle" className="btn-primary" onClick={() => openInNewWindow(api.evidenceBundleUrl())}>
+                <Download size={14} aria-hidden />
+                Assessor Evidence Bundle
+              </button>
+            </Tooltip>
+          )
+        }
+      />
+      {isAdmin && <VerificationBar verify={verify} />}
+      {loading ? (
+        <div className="card flex items-center gap-2 p-6 text-sm text-slate-600">
+          <Spinner />
+          Loading control catalog...
+        </div>
+      ) : (
+        <>
+          <StatsCard stats={stats} />
+          <ComplianceTabs active={tab} onSelect={setTab} openCount={open.length} />
+          {tab === 'Controls' && (
+            <>
+              <NeedsActionPanel
+                items={actionItems}
+                openId={inlineCardId}
+                onToggle={(id) => setInlineCardId((current) => (current === id ? null : id))}
+                onChange={reloadSilently}
+              />
+              <ControlFilters search={search} onSearch={setSearch} filter={filter} onFilter={setFilter} />
+              <FamilySections
+                sections={sections}
+                closed={closedFamilies}
+                onToggleSection={toggleSection}
+                expandedId={familyCardId}
+                onToggleCard={(id) => setFamilyCardId((current) => (current === id ? null : id))}
+                onChange={reloadSilently}
+              />
+            </>
+          )}
+          {tab === 'POA&M' && <PoamTab controls={open} onOpen={openFromPoam} />}
+          {tab === 'SSP' && <SspTab complete={stats.complete} total={stats.total} />}
+        </>
+      )}
+    </div>
+  );
 }

@@ -55,6 +55,49 @@ export interface AutoVerifyResult {
   timestamp: string;
 }
 
+export interface MdeVulnerability {
+  id: string;
+  severity?: string;
+  exposedMachines?: number;
+}
+
+export interface MdeRecommendation {
+  id: string;
+  name?: string;
+  exposureImpact?: number;
+  exposedDevices?: number;
+}
+
+// Defender signals for one control; used only when `applicable` is true.
+export interface ControlMdeData {
+  applicable?: boolean;
+  vulnerabilities?: { total?: number; critical?: number; high?: number; exploitable?: number; top5?: MdeVulnerability[] };
+  recommendations?: { total?: number; critical?: number; top5?: MdeRecommendation[] };
+}
+
+export interface EvidenceCapture {
+  files?: { filename: string }[];
+  verdict?: ControlVerdict;
+}
+
+export interface ScriptDeployResult {
+  assigned?: boolean;
+  assignError?: string;
+}
+
+// Answer of a tenant-policy creation or the legacy review repair.
+export interface GraphDeployResult {
+  error?: string;
+  existed?: boolean;
+  created?: boolean;
+  name?: string;
+  id?: string;
+  note?: string;
+  warning?: string;
+  portalUrl?: string;
+  location?: string;
+}
+
 export interface StatusChange {
   status: ControlStatus | string;
   notes?: string;
@@ -63,16 +106,23 @@ export interface StatusChange {
 
 export const complianceEndpoints = {
   getControls: () => apiRequest<ControlsAnswer>('GET', '/compliance/controls'),
-  getControl: (controlId: string) => apiRequest<Control & JsonObject>('GET', `/compliance/controls/${seg(controlId)}`),
-  getControlMdeData: (controlId: string) => apiRequest('GET', `/compliance/controls/${seg(controlId)}/mde`),
+  getControl: (controlId: string) =>
+    apiRequest<Control & { evidence?: { filename: string; size?: number }[] } & JsonObject>(
+      'GET',
+      `/compliance/controls/${seg(controlId)}`,
+    ),
+  getControlMdeData: (controlId: string) => apiRequest<ControlMdeData>('GET', `/compliance/controls/${seg(controlId)}/mde`),
   updateControlStatus: (controlId: string, change: StatusChange) =>
     apiRequest('POST', `/compliance/controls/${seg(controlId)}/status`, change),
-  remediateControl: (controlId: string) => apiRequest('POST', `/compliance/controls/${seg(controlId)}/remediate`),
-  previewControlScript: (controlId: string) => apiRequest('GET', `/compliance/controls/${seg(controlId)}/script`),
+  remediateControl: (controlId: string) =>
+    apiRequest<EvidenceCapture>('POST', `/compliance/controls/${seg(controlId)}/remediate`),
+  previewControlScript: (controlId: string) =>
+    apiRequest<{ script?: string }>('GET', `/compliance/controls/${seg(controlId)}/script`),
   deployControlScript: (controlId: string, options: JsonObject) =>
-    apiRequest('POST', `/compliance/controls/${seg(controlId)}/deploy`, options),
-  graphDeployControl: (controlId: string) => apiRequest('POST', `/compliance/controls/${seg(controlId)}/graph-deploy`),
-  fixLegacyAccessReview: () => apiRequest('POST', '/compliance/fix-legacy-access-review'),
+    apiRequest<ScriptDeployResult>('POST', `/compliance/controls/${seg(controlId)}/deploy`, options),
+  graphDeployControl: (controlId: string) =>
+    apiRequest<GraphDeployResult>('POST', `/compliance/controls/${seg(controlId)}/graph-deploy`),
+  fixLegacyAccessReview: () => apiRequest<GraphDeployResult>('POST', '/compliance/fix-legacy-access-review'),
   autoVerifyControls: () => apiRequest<AutoVerifyResult>('POST', '/compliance/auto-verify'),
   evidenceUrl: (controlId: string, filename: string) =>
     apiAddress(`/compliance/evidence/${seg(controlId)}/${seg(filename)}?${tokenParam()}`),
