@@ -1,0 +1,134 @@
+import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { api, type Control } from '../../frame';
+import { renderWithApp, stubApi } from '../../frame/test/renderWithApp';
+import { userWith } from '../../frame/test/fixtures';
+import { CompliancePage } from './CompliancePage';
+import { makeControl } from './controlFixture';
+import { AUTO_VERIFIED_KEY } from './useAutoVerify';
+
+const families = { AC: 'Access Control', IA: 'Identification' };
+const verified = { total: 4, counts: { pass: 3, partial: 0, fail: 1, unknown: 0, error: 0 }, autoCompleted: 1, autoDowngraded: 0, downgradedControls: [], timestamp: '2026-06-01T10:00:00Z' };
+
+function stubDetails() {
+  stubApi({ getControl: { ...makeControl('AC.L2-3.1.1'), evidence: [] }, getControlDocLinks: {}, getControlRequirements: {}, getControlMdeData: {} });
+}
+
+beforeEach(() => sessionStorage.clear());
+
+describe('compliance page states', () => {
+  it.each([
+    ['controls not an array', { families, controls: 'none' }],
+    ['no answer body', {}],
+    ['controls without state', { families, controls: [{ id: 'AC.L2-3.1.1', family: 'AC' }] }],
+  ])('%s shows the no-data figures instead of crashing', async (_, answer) => {
+    stubApi({ getControls: answer as never, autoVerifyControls: verified });
+    renderWithApp(<CompliancePage />, { user: userWith('complianceView') });
+    expect(await screen.findByText('Overall Implementation Status')).toBeInTheDocument();
+    expect(screen.getByTestId('compliance-percent')).toHaveTextContent('0%');
+  });
+
+  it('shows the loading text, then the error in place of the page', async () => {
+    let fail: (e: Error) => void = () => undefined;
+    stubApi({ getControls: () => new Promise((_, reject) => (fail = reject)) });
+    renderWithApp(<CompliancePage />, { user: userWith('complianceView') });
+    expect(screen.getByText('Loading control catalog...')).toBeInTheDocument();
+    fail(new Error('Server down'));
+    expect(await screen.findByText('Error: Server down')).toBeInTheDocument();
+    expect(screen.queryByText('CMMC L2 Compliance Workbench')).not.toBeInTheDocument();
+  });
+});
+
+describe('automatic verification', () => {
+  it('runs once per session for an administrator, then reloads silently', async () => {
+    stubApi({ getControls: { families, controls: [] }, autoVerifyControls: verified });
+    const first = renderWithApp(<CompliancePage />);
+    expect(await screen.findByText('✓ 3 passed')).toBeInTheDocument();
+    expect(screen.getByText('· 1 newly auto-completed')).toBeInTheDocument();
+    expect(sessionStorage.getItem(AUTO_VERIFIED_KEY)).toBe('1');
+    await waitFor(() => expect(api.getControls).toHaveBeenCalledTimes(2));
+    first.unmount();
+    renderWithApp(<CompliancePage />);
+    expect(await screen.findByText('Verification runs automatically on first visit. Click below to re-run any time.')).toBeInTheDocument();
+    expect(api.autoVerifyControls).toHaveBeenCalledTimes(1);
+  });
+
+  it('leaves the key unset after a failure and shows the message', async () => {
+    stubApi({ getControls: { families, controls: [] }, autoVerifyControls: new Error('Graph unreachable') });
+    renderWithApp(<CompliancePage />);
+    expect(await screen.findByText('Verification failed: Graph unreachable')).toBeInTheDocument();
+    expect(sessionStorage.getItem(AUTO_VERIFIED_KEY)).toBeNull();
+    expect(screen.getByRole('button', { name: 'Re-verify All' })).toBeEnabled();
+  });
+
+  it('never verifies for a standard user, who sees no bar and no bundle', async () => {
+    stubApi({ getControls: { families, controls: [] }, autoVerifyControls: verified });
+    renderWithApp(<CompliancePage />, { user: userWith('complianceView') });
+    expect(await screen.findByText('Overall Implementation Status')).toBeInTheDocument();
+    expect(api.autoVerifyControls).not.toHaveBeenCalled();
+    expect(screen.queryByText('Assessor Evidence Bundle')).not.toBeInTheDocument();
+    expect(screen.queryByText(/Verification runs automatically/)).not.toBeInTheDocument();
+  });
+});
+
+describe('controls tab', () => {
+  const many: Control[] = Array.from({ length: 16 }, (_, i) => makeControl(`AC.L2-3.1.${i + 1}`, { priority: 'high' }));
+  const rest = [makeControl('IA.L2-3.5.3', {}, { status: 'complete' }), makeControl('IA.L2-3.5.4', {}, { status: 'n/a' })];
+
+  it('caps Needs Action at 15 rows and opens one inline card at a time', async () => {
+    sessionStorage.setItem(AUTO_VERIFIED_KEY, '1');
+    stubApi({ getControls: { families, controls: [...many, ...rest] } });
+    stubDetails();
+    const { user } = renderWithApp(<CompliancePage />);
+    expect(await screen.findByText('16 controls - high-priority, quick wins, and recurring tasks')).toBeInTheDocument();
+    const rows = screen.getAllByTestId('needs-action-row');
+    expect(rows).toHaveLength(15);
+    expect(screen.getByText('Showing 15 of 16. Apply filters below to see more.')).toBeInTheDocument();
+    expect(screen.getByTestId('open-controls-badge')).toHaveTextContent('16');
+    await user.click(rows[0]);
+    const table = screen.getByRole('region', { name: 'Needs Action' });
+    expect(within(table).getByText('NIST 800-171')).toBeInTheDocument();
+    await user.click(rows[1]);
+    expect(within(table).getAllByText('NIST 800-171')).toHaveLength(1);
+    await user.click(rows[1]);
+    expect(within(table).queryByText('NIST 800-171')).not.toBeInTheDocument();
+  });
+
+  it('filters, searches, folds families, and says when nothing matches', async () => {
+    sessionStorage.setItem(AUTO_VERIFIED_KEY, '1');
+    stubApi({ getControls: { families, controls: [...many.slice(0, 2), ...rest] } });
+    const { user } = renderWithApp(<CompliancePage />);
+    expect(await screen.findByText('0/2')).toBeInTheDocument();
+    expect(screen.getByText('1/2')).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Complete' }));
+    expect(screen.getByText('1/1')).toBeInTheDocument();
+    expect(screen.queryByText('Access Control')).not.toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: /IA\s*Identification/ }));
+    expect(document.querySelector('[data-control="IA.L2-3.5.3"]')).toBeNull();
+    fireEvent.change(screen.getByPlaceholderText('Search controls...'), { target: { value: 'nothing like it' } });
+    expect(screen.getByText('No controls match your filter.')).toBeInTheDocument();
+  });
+
+  it('lists open controls under POA&M and leads a row back to its card', async () => {
+    sessionStorage.setItem(AUTO_VERIFIED_KEY, '1');
+    stubApi({ getControls: { families, controls: [many[0], ...rest] } });
+    stubDetails();
+    const { user } = renderWithApp(<CompliancePage />);
+    await user.click(await screen.findByRole('tab', { name: /POA&M/ }));
+    expect(screen.queryByText('IA.L2-3.5.4')).not.toBeInTheDocument();
+    await user.click(screen.getByText('AC.L2-3.1.1'));
+    expect(screen.getByRole('tab', { name: 'Controls' })).toHaveAttribute('aria-selected', 'true');
+    const card = document.querySelector('[data-control="AC.L2-3.1.1"]') as HTMLElement;
+    expect(within(card).getByText('NIST 800-171')).toBeInTheDocument();
+  });
+
+  it('shows the SSP summary and the all-done POA&M text', async () => {
+    sessionStorage.setItem(AUTO_VERIFIED_KEY, '1');
+    stubApi({ getControls: { families, controls: rest } });
+    const { user } = renderWithApp(<CompliancePage />);
+    await user.click(await screen.findByRole('tab', { name: 'POA&M' }));
+    expect(screen.getByText('All controls implemented - no open POA&M items.')).toBeInTheDocument();
+    await user.click(screen.getByRole('tab', { name: 'SSP' }));
+    expect(screen.getByText('Auto-generated from 1 implemented controls + SSP text for remaining 1')).toBeInTheDocument();
+  });
+});
