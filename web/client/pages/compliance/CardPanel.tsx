@@ -6,7 +6,7 @@ export const headingClass = 'text-xs font-semibold tracking-wide text-slate-600 
 // A titled box inside an expanded card.
 export function CardPanel({ title, hint, children, tone = 'slate' }: { title: ReactNode; hint?: string; children: ReactNode; tone?: 'slate' | 'brand' }) {
   return (
-    <section className={`rounded-md border p-3 ${tone === 'brand' ? 'border-brand-200 bg-brand-50/40' : 'border-slate-200 bg-white'}`}>
+    <section className={`rounded-md border p-3 ${tone === 'brand' ? 'border-brand-100 bg-brand-50/50' : 'border-slate-200 bg-white'}`}>
       <Tooltip text={hint}>
         <h4 className={headingClass}>{title}</h4>
       </Tooltip>

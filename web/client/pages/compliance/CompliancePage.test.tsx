@@ -87,11 +87,11 @@ describe('controls tab', () => {
     expect(screen.getByTestId('open-controls-badge')).toHaveTextContent('16');
     await user.click(rows[0]);
     const table = screen.getByRole('region', { name: 'Needs Action' });
-    expect(within(table).getByText('NIST 800-171')).toBeInTheDocument();
+    expect(within(table).getByText('Implementation')).toBeInTheDocument();
     await user.click(rows[1]);
-    expect(within(table).getAllByText('NIST 800-171')).toHaveLength(1);
+    expect(within(table).getAllByText('Implementation')).toHaveLength(1);
     await user.click(rows[1]);
-    expect(within(table).queryByText('NIST 800-171')).not.toBeInTheDocument();
+    expect(within(table).queryByText('Implementation')).not.toBeInTheDocument();
   });
 
   it('filters, searches, folds families, and says when nothing matches', async () => {
@@ -119,7 +119,7 @@ describe('controls tab', () => {
     await user.click(screen.getByText('AC.L2-3.1.1'));
     expect(screen.getByRole('tab', { name: 'Controls' })).toHaveAttribute('aria-selected', 'true');
     const card = document.querySelector('[data-control="AC.L2-3.1.1"]') as HTMLElement;
-    expect(within(card).getByText('NIST 800-171')).toBeInTheDocument();
+    expect(within(card).getByText('Implementation')).toBeInTheDocument();
   });
 
   it('shows the SSP summary and the all-done POA&M text', async () => {

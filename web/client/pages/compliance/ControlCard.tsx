@@ -55,10 +55,12 @@ export function ControlCard({ control, expanded, onToggle, onChange }: ControlCa
       <ControlCardRow control={control} expanded={expanded} evidenceCount={details.evidence.length + legacy.length} onToggle={onToggle} />
       {expanded && (
         <div className="space-y-4 border-t border-slate-200 bg-slate-50/60 p-4">
-          <section>
-            <h4 className={headingClass}>NIST 800-171</h4>
-            <p className="mt-1 text-sm text-slate-700">{control.nistDescription}</p>
-          </section>
+          {control.nistDescription && (
+            <section>
+              <h4 className={headingClass}>NIST 800-171</h4>
+              <p className="mt-1 text-sm text-slate-700">{control.nistDescription}</p>
+            </section>
+          )}
           <ImplementationSection
             control={control}
             isAdmin={isAdmin}

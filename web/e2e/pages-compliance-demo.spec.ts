@@ -1,0 +1,101 @@
+import { expect, test, type Page } from '@playwright/test';
+
+// The compliance workbench in the built demo, against the seeded sample organisation.
+test.use({ baseURL: 'http://127.0.0.1:4317', viewport: { width: 1400, height: 1000 } });
+
+const ENTRY = '/demo/index.html?demo=1';
+const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
+const AUTO_VERIFIED = 'cmmc_autoverified';
+
+const errorScreen = (page: Page) => page.locator('pre', { hasText: ERROR_SCREEN });
+const verificationBar = (page: Page) => page.locator('[data-tour="compliance-autoverify"]');
+
+async function openDemo(page: Page, role: 'Admin' | 'Standard User' = 'Admin') {
+  // The welcome tour would cover the page.
+  await page.addInitScript(() => localStorage.setItem('rizovor.sidebarTour.completed', '1'));
+  await page.goto(ENTRY);
+  if (role === 'Standard User') {
+    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: role }).click()]);
+  }
+  await expect(page.getByRole('button', { name: role })).toHaveAttribute('aria-pressed', 'true');
+}
+
+async function showCompliance(page: Page) {
+  // The client is up (and the bootstrap has set its address) once the sidebar shows.
+  await expect(page.getByRole('link', { name: 'Dashboard' })).toBeVisible();
+  await page.evaluate(() => {
+    history.pushState(null, '', '/compliance');
+    dispatchEvent(new PopStateEvent('popstate'));
+  });
+  await expect(page.getByRole('heading', { name: 'CMMC L2 Compliance Workbench' })).toBeVisible();
+}
+
+test.describe('compliance workbench in the demo', () => {
+  test('as admin: 30 controls in 14 families, 23 complete, needs action, a card with its evidence', async ({ page }) => {
+    const pageErrors: string[] = [];
+    page.on('pageerror', (e) => pageErrors.push(e.message));
+    await openDemo(page);
+    await page.getByRole('link', { name: 'CMMC Compliance' }).click();
+    await expect(page.getByText('23 of 30 controls implemented')).toBeVisible();
+    await expect(page.getByText('23 Complete')).toBeVisible();
+    await expect(page.locator('[data-family]')).toHaveCount(14);
+    await expect(page.locator('[data-family] [data-control]')).toHaveCount(30);
+
+    const needsAction = page.getByRole('region', { name: 'Needs Action' });
+    await expect(needsAction.getByRole('columnheader')).toHaveText(['Why', 'Control', 'Title', 'Status', 'Action']);
+    const rows = needsAction.getByTestId('needs-action-row');
+    expect(await rows.count()).toBeGreaterThan(0);
+    await expect(rows.first()).toContainText('Recurring Due');
+
+    const card = page.locator('[data-family] [data-control="AC.L2-3.1.1"]');
+    await card.getByRole('button', { name: /AC\.L2-3\.1\.1/ }).click();
+    await expect(card.getByTestId('evidence').getByRole('link')).toHaveText(['ac-3-1-1-policy.pdf', 'ac-3-1-1-rbac-export.csv']);
+    await expect(card.getByRole('button', { name: 'Capture Evidence' })).toBeVisible();
+    await expect(card.getByRole('button', { name: 'Save' })).toBeVisible();
+
+    await expect(errorScreen(page)).toHaveCount(0);
+    expect(pageErrors).toEqual([]);
+  });
+
+  test('verification runs once per browser session', async ({ page, browser }) => {
+    await openDemo(page);
+    expect(await page.evaluate((key) => sessionStorage.getItem(key), AUTO_VERIFIED)).toBeNull();
+    await showCompliance(page);
+    await expect(verificationBar(page)).toContainText(/Ran \d+ checks:/);
+    expect(await page.evaluate((key) => sessionStorage.getItem(key), AUTO_VERIFIED)).toBe('1');
+
+    // Leaving and coming back, and reloading the tab, stay in the same session.
+    await page.getByRole('link', { name: 'Dashboard' }).click();
+    await showCompliance(page);
+    await expect(verificationBar(page)).toContainText('Verification runs automatically on first visit. Click below to re-run any time.');
+    await page.goto(ENTRY);
+    await showCompliance(page);
+    await expect(verificationBar(page)).toContainText('Verification runs automatically on first visit.');
+
+    // A new browser session verifies again.
+    const fresh = await browser.newPage();
+    await openDemo(fresh);
+    await showCompliance(fresh);
+    await expect(verificationBar(fresh)).toContainText(/Ran \d+ checks:/);
+    await fresh.close();
+  });
+
+  test('as standard user: read-only cards, no verification, no error screen', async ({ page }) => {
+    const pageErrors: string[] = [];
+    page.on('pageerror', (e) => pageErrors.push(e.message));
+    await openDemo(page, 'Standard User');
+    await showCompliance(page);
+    await expect(page.getByText('23 of 30 controls implemented')).toBeVisible();
+    await expect(verificationBar(page)).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'Assessor Evidence Bundle' })).toHaveCount(0);
+    expect(await page.evaluate((key) => sessionStorage.getItem(key), AUTO_VERIFIED)).toBeNull();
+
+    const card = page.locator('[data-family] [data-control="AC.L2-3.1.1"]');
+    await card.getByRole('button', { name: /AC\.L2-3\.1\.1/ }).click();
+    await expect(card.getByTestId('evidence').getByRole('link')).toHaveCount(2);
+    await expect(card.getByText('No notes')).toBeVisible();
+    await expect(card.getByRole('button', { name: 'Save' })).toHaveCount(0);
+    await expect(errorScreen(page)).toHaveCount(0);
+    expect(pageErrors).toEqual([]);
+  });
+});
