@@ -43,6 +43,13 @@ export function CompliancePage() {
   const [closedFamilies, setClosedFamilies] = useState<ReadonlySet<string>>(new Set());
   const [familyCardId, setFamilyCardId] = useState<string | null>(null);
   const [inlineCardId, setInlineCardId] = useState<string | null>(null);
+  const [scrollTarget, setScrollTarget] = useState<string | null>(null);
+  // A card opened from the POA&M tab may sit far down the family list.
+  useEffect(() => {
+    if (!scrollTarget) return;
+    document.querySelector(`[data-family] [data-control="${CSS.escape(scrollTarget)}"]`)?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+    setScrollTarget(null);
+  }, [scrollTarget]);
 
   const stats = useMemo(() => complianceStats(controls), [controls]);
   const open = useMemo(() => openControls(controls), [controls]);
@@ -61,6 +68,7 @@ export function CompliancePage() {
     setTab('Controls');
     setClosedFamilies((closed) => new Set([...closed].filter((code) => code !== control.family)));
     setFamilyCardId(control.id);
+    setScrollTarget(control.id);
   };
 
   return (
