@@ -13,7 +13,7 @@ export function PoamTab({ controls, onOpen }: { controls: Control[]; onOpen: (co
       rowKey={(c) => c.id}
       onRowClick={onOpen}
       columns={[
-        { key: 'id', header: 'Control ID', cell: (c) => <span className="font-mono text-xs">{c.id}</span> },
+        { key: 'id', header: 'Control ID', cell: (c) => <span className="font-mono text-xs whitespace-nowrap">{c.id}</span> },
         { key: 'title', header: 'Title', cell: (c) => c.title },
         { key: 'family', header: 'Family', cell: (c) => c.familyName },
         { key: 'status', header: 'Status', cell: (c) => <VocabularyChip vocabulary={controlStatusVocabulary} value={c.state.status} /> },
