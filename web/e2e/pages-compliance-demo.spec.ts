@@ -1,7 +1,8 @@
 import { expect, test, type Page } from '@playwright/test';
+import { pageStoreServer } from './support/pageStoreServer';
 
 // The compliance workbench in the built demo, against the seeded sample organisation.
-test.use({ baseURL: 'http://127.0.0.1:4317', viewport: { width: 1400, height: 1000 } });
+test.use({ baseURL: pageStoreServer.url, viewport: { width: 1400, height: 1000 } });
 
 const ENTRY = '/demo/index.html?demo=1';
 const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
@@ -15,7 +16,9 @@ async function openDemo(page: Page, role: 'Admin' | 'Standard User' = 'Admin') {
   await page.addInitScript(() => localStorage.setItem('rizovor.sidebarTour.completed', '1'));
   await page.goto(ENTRY);
   if (role === 'Standard User') {
-    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: role }).click()]);
+    await page.evaluate(() => Object.assign(window, { beforeSwitch: true }));
+    await page.getByRole('button', { name: role }).click();
+    await page.waitForFunction(() => !('beforeSwitch' in window));
   }
   await expect(page.getByRole('button', { name: role })).toHaveAttribute('aria-pressed', 'true');
 }
@@ -23,9 +26,9 @@ async function openDemo(page: Page, role: 'Admin' | 'Standard User' = 'Admin') {
 async function showCompliance(page: Page) {
   // The client is up (and the bootstrap has set its address) once the sidebar shows.
   await expect(page.getByRole('link', { name: 'Dashboard' })).toBeVisible();
+  // The client routes after the hash on the page store's document.
   await page.evaluate(() => {
-    history.pushState(null, '', '/compliance');
-    dispatchEvent(new PopStateEvent('popstate'));
+    location.hash = '/compliance';
   });
   await expect(page.getByRole('heading', { name: 'CMMC L2 Compliance Workbench' })).toBeVisible();
 }
@@ -68,7 +71,7 @@ test.describe('compliance workbench in the demo', () => {
     await page.getByRole('link', { name: 'Dashboard' }).click();
     await showCompliance(page);
     await expect(verificationBar(page)).toContainText('Verification runs automatically on first visit. Click below to re-run any time.');
-    await page.goto(ENTRY);
+    await page.reload();
     await showCompliance(page);
     await expect(verificationBar(page)).toContainText('Verification runs automatically on first visit.');
 
