@@ -1,0 +1,185 @@
+import { Eye, FileText, RefreshCw, Sparkles } from 'lucide-react';
+import { useRef, useState, type ReactNode } from 'react';
+import { api, errorMessage, ErrorBox, Spinner, useLoad, useUser, type DocArtifact, type DocKind } from '../../frame';
+import { adminEmptyText, docKindTexts } from './docKinds';
+import { artifactsOfKind, groupTemplates, sizeInKb, usableTemplates, type TemplateGroup } from './docLibrary';
+import { localDateTime } from './localTime';
+import { openDocument, serverAddress, withToken } from './openDocument';
+
+export interface DocumentLibraryProps {
+  kind: DocKind;
+}
+
+const CONTROL_PROMPT = 'Associate this document with a specific control (e.g. AC.L2-3.1.1)? Leave blank for generic.';
+
+function loadLibrary(kind: DocKind) {
+  return Promise.all([kind === 'policy' ? api.listPolicies() : api.listProcedures(), api.listArtifacts()]).then(
+    ([templates, artifacts]) => ({ templates: usableTemplates(templates), artifacts: artifactsOfKind(artifacts, kind) }),
+  );
+}
+
+// The organisation's policy or procedure documents; administrators generate, everybody else reads.
+export function DocumentLibrary({ kind }: DocumentLibraryProps) {
+  const user = useUser();
+  const isAdmin = user.role === 'admin';
+  const texts = docKindTexts[kind];
+  const { data, loading, error, reload } = useLoad(() => loadLibrary(kind), [kind]);
+  const [generating, setGenerating] = useState<string | null>(null);
+  const running = useRef(new Set<string>());
+
+  const templates = data?.templates ?? [];
+  const artifacts = data?.artifacts ?? [];
+  const groups = groupTemplates(templates);
+
+  const viewTemplate = (relPath: string) => openDocument(withToken(api.rawDocUrl(kind, relPath)));
+  const viewArtifact = (name: string) => openDocument(withToken(api.artifactUrl(kind, name)));
+
+  const generate = async (relPath: string) => {
+    if (running.current.has(relPath)) return;
+    const answer = window.prompt(CONTROL_PROMPT, '');
+    const controlId = answer ? answer : null;
+    running.current.add(relPath);
+    setGenerating(relPath);
+    try {
+      const result = await api.generateDoc({ kind, relPath, controlId });
+      const address = result?.ok ? serverAddress(result.downloadUrl) : null;
+      if (address) openDocument(withToken(address));
+      await reload({ silent: true });
+    } catch (e) {
+      window.alert(errorMessage(e));
+    } finally {
+      running.current.delete(relPath);
+      setGenerating((current) => (current === relPath ? null : current));
+    }
+  };
+
+  return (
+    <div className="space-y-4">
+      <div className="flex flex-wrap items-start justify-between gap-3">
+        <p className="max-w-3xl text-sm text-slate-600">{texts.description}</p>
+        <button type="button" className="btn-secondary" onClick={() => void reload()} disabled={loading}>
+          <RefreshCw size={14} className={loading ? 'animate-spin' : ''} aria-hidden />
+          Refresh
+        </button>
+      </div>
+      <ErrorBox message={error} />
+      {isAdmin ? (
+        <>
+          <section className="card p-4">
+            <h2 className="mb-3 text-sm font-semibold text-slate-900">Templates</h2>
+            {loading ? (
+              <Loading />
+            ) : groups.length === 0 ? (
+              <p className="text-sm text-slate-500">{adminEmptyText(kind)}</p>
+            ) : (
+              <TemplateGroups
+                groups={groups}
+                renderActions={(relPath) => (
+                  <>
+                    <button type="button" className="btn-ghost" onClick={() => viewTemplate(relPath)}>
+                      <Eye size={14} aria-hidden /> View Template
+                    </button>
+                    <button
+                      type="button"
+                      className="btn-primary"
+                      disabled={generating === relPath}
+                      onClick={() => void generate(relPath)}
+                    >
+                      {generating === relPath ? <Spinner size={14} /> : <Sparkles size={14} aria-hidden />}
+                      Generate
+                    </button>
+                  </>
+                )}
+              />
+            )}
+          </section>
+          {!loading && artifacts.length > 0 && (
+            <section className="card p-4">
+              <h2 className="mb-3 text-sm font-semibold text-slate-900">Generated Documents ({artifacts.length})</h2>
+              <ArtifactList artifacts={artifacts} onView={viewArtifact} />
+            </section>
+          )}
+        </>
+      ) : (
+        <section className="card p-4">
+          <h2 className="mb-3 text-sm font-semibold text-slate-900">
+            {texts.readOnlyTitle} ({artifacts.length + templates.length})
+          </h2>
+          {loading ? (
+            <Loading />
+          ) : artifacts.length + templates.length === 0 ? (
+            <p className="text-sm text-slate-500">{texts.readOnlyEmpty}</p>
+          ) : (
+            <div className="space-y-4">
+              {artifacts.length > 0 && (
+                <div>
+                  <h3 className="mb-2 text-xs font-semibold tracking-wide text-slate-500 uppercase">Most Recent Versions</h3>
+                  <ArtifactList artifacts={artifacts} onView={viewArtifact} />
+                </div>
+              )}
+              <TemplateGroups
+                groups={groups}
+                renderActions={(relPath) => (
+                  <button type="button" className="btn-ghost" onClick={() => viewTemplate(relPath)}>
+                    <Eye size={14} aria-hidden /> View
+                  </button>
+                )}
+              />
+            </div>
+          )}
+        </section>
+      )}
+    </div>
+  );
+}
+
+function Loading() {
+  return (
+    <p className="flex items-center text-sm text-slate-500">
+      <Spinner size={14} /> Loading…
+    </p>
+  );
+}
+
+function TemplateGroups({ groups, renderActions }: { groups: TemplateGroup[]; renderActions: (relPath: string) => ReactNode }) {
+  return (
+    <div className="space-y-4">
+      {groups.map((group) => (
+        <div key={group.category}>
+          <h3 className="mb-1 text-xs font-semibold tracking-wide text-slate-500 uppercase">{group.heading}</h3>
+          <ul className="divide-y divide-slate-100 rounded-md border border-slate-200">
+            {group.templates.map((template) => (
+              <li key={template.relPath} className="flex items-center justify-between gap-3 px-3 py-2">
+                <span className="flex min-w-0 items-center gap-2 text-sm text-slate-800">
+                  <FileText size={14} className="shrink-0 text-slate-400" aria-hidden />
+                  <span className="truncate">{template.filename}</span>
+                </span>
+                <span className="flex shrink-0 items-center gap-1">{renderActions(template.relPath)}</span>
+              </li>
+            ))}
+          </ul>
+        </div>
+      ))}
+    </div>
+  );
+}
+
+function ArtifactList({ artifacts, onView }: { artifacts: DocArtifact[]; onView: (name: string) => void }) {
+  return (
+    <ul className="divide-y divide-slate-100 rounded-md border border-slate-200">
+      {artifacts.map((artifact) => (
+        <li key={artifact.filename} className="flex items-center justify-between gap-3 px-3 py-2">
+          <span className="min-w-0">
+            <span className="block truncate text-sm text-slate-800">{artifact.filename}</span>
+            <span className="text-xs text-slate-500">
+              {localDateTime(artifact.mtime)} · {sizeInKb(artifact.size)} KB
+            </span>
+          </span>
+          <button type="button" className="btn-ghost shrink-0" onClick={() => onView(artifact.filename)}>
+            <Eye size={14} aria-hidden /> View
+          </button>
+        </li>
+      ))}
+    </ul>
+  );
+}
