@@ -1,6 +1,9 @@
-import { PageHeader } from '../../frame';
+import { useUser } from '../../frame';
+import { seesOperationsDashboard } from './dashboardFace';
+import { OnboardingHome } from './OnboardingHome';
+import { OperationsDashboard } from './OperationsDashboard';
 
-// Not built yet: shows its title only.
+// The home page: the operations dashboard for those who run the programme, onboarding for everybody else.
 export function DashboardPage() {
-  return <PageHeader title="Dashboard" />;
+  return seesOperationsDashboard(useUser()) ? <OperationsDashboard /> : <OnboardingHome />;
 }
