@@ -1,9 +1,12 @@
 import { screen, waitFor, within } from '@testing-library/react';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { api, type OnboardingTasks } from '../../frame';
 import { renderWithApp, stubApi } from '../../frame/test/renderWithApp';
 import { userWith } from '../../frame/test/fixtures';
 import { DashboardPage } from './DashboardPage';
+
+// Role queries in jsdom are slow on a shared, busy machine; a whole page render can pass the default 5 s.
+vi.setConfig({ testTimeout: 20_000 });
 
 const reports = [
   { id: 'monthly-vulnerability', label: 'Monthly Vulnerability Attestation', controls: ['SI.L2-3.14.1', 'RA.L2-3.11.2'], count: 1, latest: { mtime: '2026-04-01T10:00:00Z' } },

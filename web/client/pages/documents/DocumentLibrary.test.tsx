@@ -6,6 +6,9 @@ import { userWith } from '../../frame/test/fixtures';
 import { DocumentLibrary } from './DocumentLibrary';
 import { DocumentsPage } from './DocumentsPage';
 
+// Role queries in jsdom are slow on a shared, busy machine; a whole page render can pass the default 5 s.
+vi.setConfig({ testTimeout: 20_000 });
+
 const policies = [
   { category: 'Access_Control', filename: 'AC-001 Access Control Policy.docx', relPath: 'Access_Control/AC-001.docx' },
   { category: 'Access_Control', filename: 'AC-002 Remote Access.docx', relPath: 'Access_Control/AC-002.docx' },

@@ -2,7 +2,7 @@ import { X } from 'lucide-react';
 import { useRef, useState, type FormEvent, type ReactNode } from 'react';
 import { api, errorMessage, ErrorBox, Spinner, type PoamDraft, type PoamItem } from '../../frame';
 import { localDateTime } from '../documents/localTime';
-import { poamSeverities, poamStatuses } from './poamStatus';
+import { poamSeverities, poamStatuses, targetDay } from './poamStatus';
 
 export type EditTarget = { kind: 'new' } | { kind: 'existing'; item: PoamItem };
 
@@ -25,7 +25,7 @@ export const emptyDraft: PoamDraft = {
 
 const text = (v: unknown): string => (typeof v === 'string' ? v : '');
 
-// The editor's own copy; the date field holds only the calendar day.
+// The editor's own copy; a target stored as a time stamp is edited as its calendar day.
 function draftOf(target: EditTarget): PoamDraft & Partial<PoamItem> {
   if (target.kind === 'new') return { ...emptyDraft };
   const item = target.item;
@@ -37,7 +37,7 @@ function draftOf(target: EditTarget): PoamDraft & Partial<PoamItem> {
     resources: text(item.resources),
     severity: text(item.severity) || 'Medium',
     status: text(item.status) || 'Open',
-    targetDate: text(item.targetDate).slice(0, 10),
+    targetDate: targetDay(item.targetDate),
     ownerUsername: text(item.ownerUsername),
   };
 }

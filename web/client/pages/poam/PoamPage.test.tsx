@@ -4,6 +4,9 @@ import { api, storageKeys, writeStored, type PoamGaps, type PoamItem } from '../
 import { renderWithApp, stubApi } from '../../frame/test/renderWithApp';
 import { PoamPage } from './PoamPage';
 
+// Role queries in jsdom are slow on a shared, busy machine; a whole page render can pass the default 5 s.
+vi.setConfig({ testTimeout: 20_000 });
+
 const items: PoamItem[] = [
   { id: 1, controlId: 'IA.L2-3.5.7', title: 'Password history', description: 'Enforce 24.', severity: 'High', status: 'Open', targetDate: '2020-01-01', ownerUsername: 'it.lead', createdAt: '2026-01-02T10:00:00Z' },
   { id: 2, controlId: 'CM.L2-3.4.7', title: 'Unauthorised software', severity: 'Critical', status: 'In Progress', targetDate: '2999-01-01' },

@@ -1,7 +1,7 @@
 import { Calendar, Trash2 } from 'lucide-react';
 import { StatusChip, StatusChips, type PoamItem } from '../../frame';
 import { localDate } from '../documents/localTime';
-import { severityTone, statusIcon, statusTone } from './poamStatus';
+import { severityTone, statusIcon, statusTone, targetDay } from './poamStatus';
 
 const iconTone = { grey: 'text-slate-400', yellow: 'text-amber-500', orange: 'text-orange-500', red: 'text-red-600' } as Record<string, string>;
 
@@ -45,9 +45,9 @@ export function PoamRow({ item, overdue, onEdit, onDelete }: PoamRowProps) {
         </div>
         <p className={`line-clamp-2 text-sm ${description ? 'text-slate-600' : 'text-slate-400 italic'}`}>{description || '(no description)'}</p>
         <p className="flex flex-wrap items-center gap-x-4 gap-y-1 text-xs text-slate-500">
-          {item.targetDate && (
+          {targetDay(item.targetDate) && (
             <span className="flex items-center gap-1">
-              <Calendar size={12} aria-hidden /> Target {item.targetDate}
+              <Calendar size={12} aria-hidden /> Target {targetDay(item.targetDate)}
             </span>
           )}
           {item.ownerUsername && <span>Owner: {item.ownerUsername}</span>}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PoamItem } from '../../frame';
-import { filterItems, implementedPercent, isOpen, isOverdue, poamCounts, readGaps, severityTone, untrackedGapsText } from './poamStatus';
+import { filterItems, implementedPercent, isOpen, isOverdue, poamCounts, readGaps, severityTone, targetDay, untrackedGapsText } from './poamStatus';
 
 const NOW = Date.parse('2026-06-15T12:00:00Z');
 const item = (over: Partial<PoamItem>): PoamItem => ({ id: 1, controlId: 'AC.L2-3.1.5', title: 't', severity: 'Medium', status: 'Open', ...over });
@@ -32,6 +32,18 @@ describe('overdue', () => {
     ['open, unreadable target', { status: 'Open', targetDate: 'next week' }, false],
   ])('%s -> %s', (_, over, overdue) => {
     expect(isOverdue(item(over), NOW)).toBe(overdue);
+  });
+});
+
+describe('targetDay', () => {
+  it.each([
+    ['2026-09-30', '2026-09-30'],
+    ['2027-01-14T11:41:57.357Z', '2027-01-14'],
+    ['', ''],
+    [undefined, ''],
+    ['end of Q3', 'end of Q3'],
+  ])('%s shows as "%s"', (stored, shown) => {
+    expect(targetDay(stored)).toBe(shown);
   });
 });
 

@@ -20,6 +20,12 @@ export function targetStart(targetDate: unknown): number | null {
   return Number.isNaN(start) ? null : start;
 }
 
+// The calendar day of a target date; a full time stamp is cut to its day, anything else shows as stored.
+export function targetDay(targetDate: unknown): string {
+  if (typeof targetDate !== 'string') return '';
+  return /^\d{4}-\d{2}-\d{2}T/.test(targetDate) ? targetDate.slice(0, 10) : targetDate;
+}
+
 export function isOverdue(item: Pick<PoamItem, 'status' | 'targetDate'>, now: number): boolean {
   if (!isOpen(item)) return false;
   const start = targetStart(item.targetDate);
