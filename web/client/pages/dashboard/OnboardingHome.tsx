@@ -81,7 +81,7 @@ export function OnboardingHome() {
             <ul className="divide-y divide-slate-100">
               {tasks.map((task) => (
                 <li key={task.key}>
-                  <Tooltip text={taskHint(task)} side="top" className="block">
+                  <Tooltip text={taskHint(task)} side="top" className="w-full">
                     <button
                       type="button"
                       onClick={() => setOpen(task)}
