@@ -1,7 +1,8 @@
 import { expect, test, type Page } from '@playwright/test';
+import { pageStoreServer } from './support/pageStoreServer';
 
 // The governance pages on the built demo, against the seeded sample organisation.
-test.use({ baseURL: 'http://127.0.0.1:4317' });
+test.use({ baseURL: pageStoreServer.url });
 
 const ENTRY = '/demo/index.html?demo=1';
 const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
@@ -13,16 +14,19 @@ async function open(page: Page, role: 'Admin' | 'Standard User') {
   await page.addInitScript(() => localStorage.setItem('rizovor.sidebarTour.completed', '1'));
   await page.goto(ENTRY);
   if (role === 'Standard User') {
-    await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: role }).click()]);
+    // The banner reloads the demo; wait for the fresh page with its mock installed.
+    await page.evaluate(() => Object.assign(window, { beforeSwitch: true }));
+    await page.getByRole('button', { name: role }).click();
+    await page.waitForFunction(() => !('beforeSwitch' in window) && '__DEMO__' in window);
   }
   await expect(page.getByRole('button', { name: role })).toHaveAttribute('aria-pressed', 'true');
   return pageErrors;
 }
 
+// The client routes after the hash on the page store's document.
 async function go(page: Page, path: string) {
   await page.evaluate((p) => {
-    history.pushState(null, '', p);
-    dispatchEvent(new PopStateEvent('popstate'));
+    location.hash = p;
   }, path);
 }
 
@@ -52,7 +56,7 @@ test.describe('governance pages in the demo', () => {
     await expect(page.getByText('Monthly Vulnerability Attestation')).toBeVisible();
     await expect(page.getByText('12 files')).toBeVisible();
     await page.getByText('Quarterly Access Review').click();
-    await expect(page).toHaveURL(/\/reports\/quarterly-access/);
+    await expect(page).toHaveURL(/#\/reports\/quarterly-access$/);
     await expect(errorScreen(page)).toHaveCount(0);
     expect(pageErrors).toEqual([]);
   });
