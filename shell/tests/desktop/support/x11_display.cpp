@@ -48,10 +48,15 @@ bool has_icon_of_size(Display* display, Window window, long size) {
     return found;
 }
 
+// Windows of a process that just ended vanish between two requests; Xlib's default handler would
+// end the whole test run for that. A failed request simply reads as "no such window".
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 X11Display::X11Display() : display_(XOpenDisplay(nullptr)) {
     if (!display_) throw std::runtime_error("no X display; run under xvfb-run");
+    XSetErrorHandler(ignore_x_errors);
 }
 
 X11Display::~X11Display() { XCloseDisplay(display_); }
