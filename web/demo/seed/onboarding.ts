@@ -82,19 +82,19 @@ const TASKS: TaskSpec[] = [
 
 /** The signed-in user's onboarding checklist. */
 export function buildOnboardingTasks(clock: SeedClock, user: DemoUser) {
-  const tasks = TASKS.map((spec) => {
-    const done = spec.doneDaysAgo !== undefined;
+  const tasks = TASKS.map((seedTask) => {
+    const done = seedTask.doneDaysAgo !== undefined;
     return {
-      key: spec.key,
-      category: spec.category,
-      title: spec.title,
+      key: seedTask.key,
+      category: seedTask.category,
+      title: seedTask.title,
       status: done ? 'done' : 'open',
-      kind: spec.kind,
-      body: spec.body,
-      instructions: spec.instructions ?? '',
-      cmmcMapping: spec.cmmcMapping,
-      ...(spec.actionLabel ? { actionLabel: spec.actionLabel } : {}),
-      ...(done ? { attestedAt: clock.daysAgo(spec.doneDaysAgo ?? 0), attestedBy: spec.attestedBy ?? user.username } : {}),
+      kind: seedTask.kind,
+      body: seedTask.body,
+      instructions: seedTask.instructions ?? '',
+      cmmcMapping: seedTask.cmmcMapping,
+      ...(seedTask.actionLabel ? { actionLabel: seedTask.actionLabel } : {}),
+      ...(done ? { attestedAt: clock.daysAgo(seedTask.doneDaysAgo ?? 0), attestedBy: seedTask.attestedBy ?? user.username } : {}),
       username: user.username,
     };
   });
