@@ -1,7 +1,7 @@
 import { ExternalLink } from 'lucide-react';
 import { StatusChip } from '../../frame';
 import { headingClass } from './CardPanel';
-import { localDateTime } from './localTime';
+import { localDateTime } from '../documents/localTime';
 
 interface Deployment {
   status?: string;
