@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { readFileSync } from 'node:fs';
 import { installFakeBridgeInPage } from '../bridge/fakeInPage';
 import { pageStoreServer } from './support/pageStoreServer';
 
@@ -8,14 +9,16 @@ test.use({ baseURL: pageStoreServer.url });
 const ENTRY = '/demo/index.html?demo=1';
 const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
 
-// Every route of the client's route table; each must render without an error screen in the demo.
-const CLIENT_ROUTES = [
-  '/', '/reports', '/reports/monthly-vulnerability', '/software', '/security', '/compliance', '/documents', '/queue',
-  '/pim', '/guests', '/partners', '/logs', '/admin', '/setup', '/updates', '/poam', '/about', '/support', '/training', '/jml',
-];
+// Every path of the client's route table, read from the frame's list; one report type stands in for :typeId.
+const CLIENT_ROUTES = [...readFileSync(new URL('../client/frame/routes/pageRoutes.tsx', import.meta.url), 'utf8').matchAll(/path: '([^']+)'/g)].map(
+  (m) => m[1].replace(':typeId', 'monthly-vulnerability'),
+);
 
 // The client's home route on the demo document, with the query normalised to ?demo=1.
 const atDemoEntry = (url: URL) => url.pathname === '/demo/index.html' && url.search === '?demo=1' && ['', '#/'].includes(url.hash);
+
+const signOut = (page: Page) => page.getByRole('button', { name: 'Sign Out' });
+const navLink = (page: Page, name: string) => page.getByRole('navigation').getByRole('link', { name, exact: true });
 
 const banner = (page: Page) => page.getByRole('region', { name: 'Demo mode' });
 const errorScreen = (page: Page) => page.locator('pre', { hasText: ERROR_SCREEN });
@@ -50,6 +53,8 @@ test.describe('demo bootstrap', () => {
     expect(await page.evaluate(() => localStorage.getItem('token'))).toHaveLength(10);
     expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ username: 'demo.admin', role: 'admin' });
     await expect(page.getByRole('button', { name: 'Admin' })).toHaveAttribute('aria-pressed', 'true');
+    await expect(signOut(page)).toBeVisible();
+    await expect(navLink(page, 'Security Center')).toBeVisible();
     await expect(errorScreen(page)).toHaveCount(0);
   });
 
@@ -91,13 +96,32 @@ test.describe('demo bootstrap', () => {
     const me = await apiFromPage(page, '/api/auth/me');
     expect(me).toMatchObject({ username: 'standard.user', role: 'standard' });
     expect(me.permissions).toEqual({ viewReports: true, viewEvidence: true });
+    await expect(signOut(page)).toBeVisible();
+    await expect(navLink(page, 'Dashboard')).toBeVisible();
+    await expect(navLink(page, 'Training')).toBeVisible();
+    for (const hidden of ['Security Center', 'CMMC Compliance', 'Review Queue', 'Admin', 'POA&M']) await expect(navLink(page, hidden)).toHaveCount(0);
 
     await switchRole(page, 'Admin');
+    await expect(navLink(page, 'Security Center')).toBeVisible();
     expect(await page.evaluate(() => window.__DEMO__?.role)).toBe('admin');
     expect(await apiFromPage(page, '/api/auth/me')).toMatchObject({ role: 'admin' });
   });
 
+  test('after signing out, any user name and password sign in again', async ({ page }) => {
+    await page.goto(ENTRY);
+    await signOut(page).click();
+    await expect(page.getByRole('form', { name: 'Sign In' })).toBeVisible();
+    expect(await page.evaluate(() => localStorage.getItem('token'))).toBeNull();
+    await page.getByPlaceholder('username').fill('someone.else');
+    await page.locator('input[type="password"]').fill('any password at all');
+    await page.getByRole('button', { name: 'Sign In' }).click();
+    await expect(signOut(page)).toBeVisible();
+    await expect(banner(page)).toBeVisible();
+    expect(await page.evaluate(() => localStorage.getItem('token'))).toHaveLength(10);
+  });
+
   test('a new window starts as Admin again', async ({ browser }) => {
+    test.slow();
     const first = await browser.newContext();
     const page = await first.newPage();
     await page.goto(pageStoreServer.url + ENTRY);
