@@ -21,7 +21,7 @@ run "C++ core tests" ctest --preset "$preset" -L core -j2 --timeout 120
 run "web lint" bash -c "cd web && npx eslint ."
 run "web unit tests" bash -c "cd web && npx vitest run --passWithNoTests"
 run "browser end-to-end tests" bash -c "cd web && npx playwright test --pass-with-no-tests"
-run "desktop end-to-end tests" xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset" -L desktop --timeout 300
+run "desktop end-to-end tests" xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --preset "$preset" -L desktop --timeout 300
 
 if ((${#failed[@]})); then
   echo "FAILED: ${failed[*]}"

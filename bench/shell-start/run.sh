@@ -12,6 +12,6 @@ command -v surf >/dev/null || { echo "surf is not installed (apt-get install sur
 run=("build/$preset/bench/shell-start/shell_start_bench" "build/$preset/shell/rizovor-desktop"
      "$root/shell/assets/index.html" "${1:-7}")
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "${run[@]}"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "${run[@]}"
 fi
 exec "${run[@]}"

@@ -4,7 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace rizovor::desktop {
 
@@ -54,7 +56,12 @@ int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-X11Display::X11Display() : display_(XOpenDisplay(nullptr)) {
+// A virtual server that resets after its last client left refuses connections for a moment.
+X11Display::X11Display() {
+    for (int attempt = 0; attempt < 40 && !display_; ++attempt) {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     if (!display_) throw std::runtime_error("no X display; run under xvfb-run");
     XSetErrorHandler(ignore_x_errors);
 }
