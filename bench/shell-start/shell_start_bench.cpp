@@ -1,5 +1,5 @@
 // Start-up of the shell to its connect page painted, beside surf (a minimal WebKitGTK browser)
-// opening the same built page from disk. Each round starts both programs cold (fresh HOME, so no
+// opening the same built page (served from the build output by a local static server). Each round starts both programs cold (fresh HOME, so no
 // web cache) one after the other; the figures are medians.
 //
 // "Painted": every sample point of the program's window shows the connect page's background
@@ -201,11 +201,11 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <rizovor-desktop> <built index.html> [rounds]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <rizovor-desktop> <address of the built index.html> [rounds]\n", argv[0]);
         return 2;
     }
     const std::string shell = fs::absolute(argv[1]).string();
-    const std::string page = "file://" + fs::absolute(argv[2]).string();
+    const std::string page = argv[2];
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
