@@ -14,6 +14,7 @@
 #include "tray_executor.hpp"
 #include "updater.hpp"
 #include "updater_settings.hpp"
+#include "url_policy.hpp"
 
 #ifdef RIZOVOR_TEST_HOOKS
 #include "testing/test_control.hpp"
@@ -96,6 +97,11 @@ int main(int argc, char** argv) {
     app.on_close_request([](platform::Window& window) {
         (void)window.hide();
         return true;
+    });
+
+    // Links and windows a page opens elsewhere go to the user's browser, web addresses only.
+    app.on_new_window_request([&app](const std::string& address) {
+        if (browser_open_allowed(address)) (void)app.open_in_browser(address);
     });
 
     // 9. The window on the connect page, then the event loop.

@@ -56,6 +56,8 @@ using TrayMenuHandler = std::function<void(std::string_view id)>;
 using TrayClickHandler = std::function<void(TrayClick)>;
 // Called for a close request; true keeps the window (the close is cancelled).
 using CloseRequestHandler = std::function<bool(Window&)>;
+// Called with the address a page wants in a new window; the shell itself never opens a second one.
+using NewWindowHandler = std::function<void(const std::string& address)>;
 
 class Platform {
 public:
@@ -72,6 +74,11 @@ public:
     virtual void set_bridge_host(BridgeHost host) = 0;
 
     virtual void on_close_request(CloseRequestHandler handler) = 0;
+    // Set before the window is created.
+    virtual void on_new_window_request(NewWindowHandler handler) = 0;
+
+    // Hands the address to the user's default browser.
+    virtual Status open_in_browser(const std::string& address) = 0;
 
     // Creates the window from its declaration, showing the start page of the page store.
     virtual Result<Window*> create_window(const WindowDeclaration& declaration) = 0;

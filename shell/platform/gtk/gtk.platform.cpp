@@ -59,8 +59,16 @@ void GtkPlatform::remove_tray() {
 
 Result<Window*> GtkPlatform::create_window(const WindowDeclaration& declaration) {
     if (window_) return fail("a window named " + declaration.label + " exists already");
-    window_ = std::make_unique<GtkMainWindow>(declaration, bridge_host_, on_close_);
+    window_ = std::make_unique<GtkMainWindow>(declaration, bridge_host_, on_close_, on_new_window_);
     return static_cast<Window*>(window_.get());
+}
+
+Status GtkPlatform::open_in_browser(const std::string& address) {
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error)) return Ok{};
+    std::string cause = error ? error->message : "no browser";
+    g_clear_error(&error);
+    return fail(cause);
 }
 
 Window* GtkPlatform::window(std::string_view label) {

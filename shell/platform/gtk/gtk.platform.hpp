@@ -20,7 +20,8 @@ class InstanceGuard;
 
 class GtkMainWindow final : public Window {
 public:
-    GtkMainWindow(const WindowDeclaration& declaration, BridgeHost host, CloseRequestHandler on_close);
+    GtkMainWindow(const WindowDeclaration& declaration, BridgeHost host, CloseRequestHandler on_close,
+                  NewWindowHandler on_new_window);
     ~GtkMainWindow() override;
 
     Status show() override;
@@ -37,6 +38,9 @@ private:
     static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
     static void on_destroy(GtkWidget*, gpointer self);
     static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                     gpointer self);
+    static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer self);
     static gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                       gpointer self);
     Status alive() const;
@@ -49,6 +53,7 @@ private:
     GObjectRef<WebKitUserContentManager> content_;
     BridgeSession bridge_;
     CloseRequestHandler on_close_;
+    NewWindowHandler on_new_window_;
 };
 
 class GtkPlatform final : public Platform {
@@ -61,6 +66,8 @@ public:
     void remove_tray() override;
     void set_bridge_host(BridgeHost host) override { bridge_host_ = std::move(host); }
     void on_close_request(CloseRequestHandler handler) override { on_close_ = std::move(handler); }
+    void on_new_window_request(NewWindowHandler handler) override { on_new_window_ = std::move(handler); }
+    Status open_in_browser(const std::string& address) override;
     Result<Window*> create_window(const WindowDeclaration& declaration) override;
     Window* window(std::string_view label) override;
     void message_box(const std::string& title, const std::string& text, Window* owner) override;
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<GtkMainWindow> window_;
     BridgeHost bridge_host_;
     CloseRequestHandler on_close_;
+    NewWindowHandler on_new_window_;
     TrayMenuHandler on_menu_;
     TrayClickHandler on_click_;
     std::optional<int> exit_status_;

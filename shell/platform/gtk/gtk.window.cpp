@@ -27,12 +27,14 @@ GObjectRef<WebKitWebContext> make_context() {
 
 }  // namespace
 
-GtkMainWindow::GtkMainWindow(const WindowDeclaration& declaration, BridgeHost host, CloseRequestHandler on_close)
+GtkMainWindow::GtkMainWindow(const WindowDeclaration& declaration, BridgeHost host, CloseRequestHandler on_close,
+                             NewWindowHandler on_new_window)
     : label_(declaration.label),
       context_(make_context()),
       content_(adopt_object(webkit_user_content_manager_new())),
       bridge_(std::move(host)),
-      on_close_(std::move(on_close)) {
+      on_close_(std::move(on_close)),
+      on_new_window_(std::move(on_new_window)) {
     install_bridge(content_.get());
     g_signal_connect(content_.get(), ("script-message-with-reply-received::" + std::string(kBridgeHandlerName)).c_str(),
                      G_CALLBACK(on_bridge_message), this);
@@ -59,6 +61,8 @@ GtkMainWindow::GtkMainWindow(const WindowDeclaration& declaration, BridgeHost ho
     g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
     g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+    g_signal_connect(web_view_, "create", G_CALLBACK(on_create), this);
 
     webkit_web_view_load_uri(web_view_, declaration.start_url.c_str());
     gtk_widget_show_all(window_);
@@ -130,6 +134,25 @@ void GtkMainWindow::on_destroy(GtkWidget*, gpointer self) {
 
 void GtkMainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
     if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkMainWindow*>(self)->bridge_.document_changed();
+}
+
+gboolean GtkMainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                         gpointer self) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
+    auto* window = static_cast<GtkMainWindow*>(self);
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    webkit_policy_decision_ignore(decision);
+    if (uri && window->on_new_window_) window->on_new_window_(uri);
+    return TRUE;
+}
+
+GtkWidget* GtkMainWindow::on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
+    auto* window = static_cast<GtkMainWindow*>(self);
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (uri && window->on_new_window_) window->on_new_window_(uri);
+    return nullptr;
 }
 
 gboolean GtkMainWindow::on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
