@@ -132,3 +132,34 @@ describe('controls tab', () => {
     expect(screen.getByText('Auto-generated from 1 implemented controls + SSP text for remaining 1')).toBeInTheDocument();
   });
 });
+
+describe('document tabs', () => {
+  const policyTemplates = [{ category: 'Access_Control', filename: 'AC-001 Access Control Policy.docx', relPath: 'Access_Control/AC-001.docx' }];
+  const procedureTemplates = [{ category: 'Personnel', filename: 'PR-002 Termination.docx', relPath: 'Personnel/PR-002.docx' }];
+  const artifacts = [
+    { kind: 'policy', filename: 'AC-001_generated.docx', mtime: '2026-03-01T10:00:00Z', size: 1536 },
+    { kind: 'procedure', filename: 'PR-002_generated.docx', mtime: '2026-03-02T10:00:00Z', size: 2048 },
+  ];
+
+  it.each([
+    ['Policies', 'Policy templates. Click Generate', 'AC-001 Access Control Policy.docx', 'AC-001_generated.docx', 'PR-002_generated.docx'],
+    ['Procedures', 'Procedure templates. Generated procedures', 'PR-002 Termination.docx', 'PR-002_generated.docx', 'AC-001_generated.docx'],
+  ])('the %s tab shows the document library of its kind', async (tab, description, template, own, other) => {
+    sessionStorage.setItem(AUTO_VERIFIED_KEY, '1');
+    stubApi({ getControls: { families, controls: [] }, listPolicies: policyTemplates, listProcedures: procedureTemplates, listArtifacts: artifacts });
+    const { user } = renderWithApp(<CompliancePage />);
+    await user.click(await screen.findByRole('tab', { name: tab }));
+    expect(await screen.findByText(template)).toBeInTheDocument();
+    expect(screen.getByText(description, { exact: false })).toBeInTheDocument();
+    expect(screen.getByText(own)).toBeInTheDocument();
+    expect(screen.queryByText(other)).not.toBeInTheDocument();
+  });
+
+  it('shows the read-only library to a user who is not an administrator', async () => {
+    stubApi({ getControls: { families, controls: [] }, listPolicies: policyTemplates, listArtifacts: artifacts });
+    const { user } = renderWithApp(<CompliancePage />, { user: userWith('complianceView') });
+    await user.click(await screen.findByRole('tab', { name: 'Policies' }));
+    expect(await screen.findByRole('heading', { name: 'Policies (2)' })).toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'Generate' })).not.toBeInTheDocument();
+  });
+});

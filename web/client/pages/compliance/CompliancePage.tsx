@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Download, ShieldCheck } from 'lucide-react';
 import { api, ErrorBox, PageHeader, Spinner, Tooltip, useLoad, useUser, type Control } from '../../frame';
+import { DocumentLibrary } from '../documents';
 import { ComplianceTabs, type ComplianceTab } from './ComplianceTabs';
 import { complianceStats } from './complianceStats';
 import { complianceTutorial } from './complianceTour';
@@ -119,6 +120,8 @@ export function CompliancePage() {
             </>
           )}
           {tab === 'POA&M' && <PoamTab controls={open} onOpen={openFromPoam} />}
+          {tab === 'Policies' && <DocumentLibrary kind="policy" />}
+          {tab === 'Procedures' && <DocumentLibrary kind="procedure" />}
           {tab === 'SSP' && <SspTab complete={stats.complete} total={stats.total} />}
         </>
       )}
