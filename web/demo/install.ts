@@ -3,16 +3,15 @@ import { DEMO_ENTRY } from './demoGlobal';
 import { hasDemoParam } from './demoParam';
 import { readDemoRole, storeDemoRole } from './demoRole';
 import { DEMO_TOKEN } from './demoToken';
-import { createDemoRoutes } from './mock/demoRoutes';
+import { createDemoRoutes, createMockRoutes } from './mock/demoRoutes';
 import { createInterceptor } from './mock/interceptor';
-import { recordReadRoutes } from './mock/routes/recordReads';
 import { installRuntimeErrorScreens } from './runtimeErrors';
 import { buildSeed } from './seed';
 
 // Built once per page load: every seed time is relative to this moment.
 const seed = buildSeed(Date.now());
 export const demoRoutes = createDemoRoutes(seed);
-const mockRoutes = [...demoRoutes, ...recordReadRoutes(seed)];
+const mockRoutes = createMockRoutes(seed);
 
 function inDemoMode(win: Window): boolean {
   try {

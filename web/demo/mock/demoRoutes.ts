@@ -9,6 +9,7 @@ import { reportRoutes } from './routes/reports';
 import { securityRoutes } from './routes/security';
 import { setupRoutes } from './routes/setup';
 import { softwareRoutes } from './routes/software';
+import { writeAnswerRoutes } from './routes/writeAnswers';
 
 export interface RouteDeps {
   now: () => number;
@@ -37,7 +38,10 @@ export function createDemoRoutes(seed: DemoSeed, deps: RouteDeps = { now: Date.n
   ];
 }
 
-/** The table followed by the record answers for reads the table leaves to the default. */
-export function createMockRoutes(seed: DemoSeed, deps?: RouteDeps): DemoRoute[] {
-  return [...createDemoRoutes(seed, deps), ...recordReadRoutes(seed)];
+/**
+ * The table, preceded by the writes whose pages read an answer and followed by the record answers
+ * for reads the table leaves to the default.
+ */
+export function createMockRoutes(seed: DemoSeed, deps: RouteDeps = { now: Date.now, randomScriptId }): DemoRoute[] {
+  return [...writeAnswerRoutes(seed, deps.now), ...createDemoRoutes(seed, deps), ...recordReadRoutes(seed)];
 }

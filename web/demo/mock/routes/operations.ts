@@ -9,7 +9,11 @@ export function operationsRoutes(seed: DemoSeed) {
     get('/api/updates/history', () => []),
     get('/api/updates/check', () => seed.seedUpdateStatus.cachedRemote),
     get('/api/notifications', () => ({ items: seed.seedNotifications })),
-    get('/api/queue.*', () => seed.seedQueue),
+    // A status filter keeps the items in that status, so the pending count is the pending items.
+    get('/api/queue.*', ({ query }) => {
+      const status = query.get('status');
+      return status && status !== 'all' ? seed.seedQueue.filter((item) => item.status === status) : seed.seedQueue;
+    }),
     get('/api/partners', () => ({ partners: seed.seedPartners })),
     get('/api/partners/lookup-tenant.*', () => ({ tenantId: 'demo-tenant', displayName: 'Looked-up Tenant' })),
     get('/api/guests', () => seed.seedGuests),

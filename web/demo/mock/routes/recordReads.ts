@@ -1,6 +1,7 @@
 import type { DemoSeed } from '../../seed';
 import { buildBaselineItems, buildCveAutoApplyStatus, buildPolicyHealth, buildZeroDayStatus } from '../../seed/diagnostics';
 import { buildOnboardingTasks } from '../../seed/onboarding';
+import { controlLinksAnswer } from '../answers/documents';
 import { buildTabletopScenarios } from '../../seed/tabletop';
 import { buildMyTrainingCourses, buildTrainingCatalog, buildTrainingRoster } from '../../seed/training';
 import { demoUser } from '../../seed/users';
@@ -43,5 +44,8 @@ export function recordReadRoutes(seed: DemoSeed) {
     get('/api/tabletop/sessions', () => ({ sessions: [] })),
     get('/api/compliance/controls/([^/]+)/script', ({ params }) => ({ script: SCRIPT_PREVIEW(segment(params[0])) })),
     get('/api/compliance/device-audits/[^/]+', () => ({ items: [] })),
+    get('/api/docs/artifacts/for-control', ({ query }) =>
+      controlLinksAnswer([...seed.seedPolicies, ...seed.seedProcedures], seed.seedControls.find((c) => c.id === query.get('controlId'))),
+    ),
   ];
 }
