@@ -13,7 +13,7 @@ const fetch = createInterceptor({
   readRole: () => 'admin',
   base: () => 'http://127.0.0.1:4317',
 });
-const json = async (path: string, init?: RequestInit): Promise<any> => (await fetch(path, init)).json();
+const json = async (path: string, init?: RequestInit) => (await fetch(path, init)).json();
 const usernameOf = (fullName: string) => seed.seedUsers.find((u) => u.full_name === fullName)?.username;
 
 describe('POA&M items', () => {
