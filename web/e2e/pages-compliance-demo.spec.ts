@@ -52,7 +52,7 @@ test.describe('compliance workbench in the demo', () => {
 
     const card = page.locator('[data-family] [data-control="AC.L2-3.1.1"]');
     await card.getByRole('button', { name: /AC\.L2-3\.1\.1/ }).click();
-    await expect(card.getByTestId('evidence').getByRole('link')).toHaveText(['ac-3-1-1-policy.pdf', 'ac-3-1-1-rbac-export.csv']);
+    await expect(card.getByTestId('evidence').getByRole('link')).toHaveText([/^ac-3-1-1-policy\.pdf \(\d+ KB\)$/, /^ac-3-1-1-rbac-export\.csv \(\d+ KB\)$/]);
     await expect(card.getByRole('button', { name: 'Capture Evidence' })).toBeVisible();
     await expect(card.getByRole('button', { name: 'Save' })).toBeVisible();
 

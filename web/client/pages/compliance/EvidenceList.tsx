@@ -22,7 +22,7 @@ export function EvidenceList({ controlId, files, loading, legacy }: EvidenceList
             <a key={f.filename} href={api.evidenceUrl(controlId, f.filename)} target="_blank" rel="noopener noreferrer" className="btn-link mr-3 text-sm">
               <FileText size={13} aria-hidden />
               {f.filename}
-              {typeof f.size === 'number' && Number.isFinite(f.size) && <span className="text-slate-500">({Math.round(f.size / 1024)} KB)</span>}
+              {typeof f.size === 'number' && Number.isFinite(f.size) && <span className="text-slate-500"> ({Math.round(f.size / 1024)} KB)</span>}
             </a>
           ))}
           {legacy.length > 0 && (
