@@ -40,6 +40,23 @@ describe('bootstrap', () => {
     expect(document.getElementById('root')!.textContent).toBe('bannerclient');
   });
 
+  it('stacks the banner over a client box that takes the rest of the height', async () => {
+    const { d } = deps('?demo=1');
+    await runBootstrap(d);
+    const root = document.getElementById('root')!;
+    expect(root.style).toMatchObject({ display: 'flex', flexDirection: 'column' });
+    const [bannerHost, clientHost] = [...root.children] as HTMLElement[];
+    expect(bannerHost.style.display).toBe('contents');
+    expect(clientHost.style.display).not.toBe('contents');
+    expect(clientHost.style).toMatchObject({ flexGrow: '1', minHeight: '0px' });
+    expect(d.startClient).toHaveBeenCalledWith(clientHost);
+  });
+
+  it('leaves the root as it is without a banner', async () => {
+    await runBootstrap(deps('').d);
+    expect(document.getElementById('root')!.style.display).toBe('');
+  });
+
   it('runs without a banner when its module fails to load', async () => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
     const { d, order } = deps('?demo=1', { loadBanner: () => Promise.reject(new Error('offline')) });

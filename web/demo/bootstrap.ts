@@ -18,6 +18,13 @@ function transparentHost(doc: Document): HTMLElement {
   return host;
 }
 
+// The client fills the height the banner leaves, so its layout starts below the banner instead of under it.
+function clientBox(doc: Document): HTMLElement {
+  const host = doc.createElement('div');
+  Object.assign(host.style, { flex: '1 1 0%', minHeight: '0' });
+  return host;
+}
+
 async function bootstrap(deps: BootstrapDeps): Promise<void> {
   let banner: ComponentType | null = null;
   if (hasDemoParam(deps.search)) {
@@ -45,7 +52,8 @@ async function bootstrap(deps: BootstrapDeps): Promise<void> {
     return;
   }
   const bannerHost = transparentHost(deps.doc);
-  const clientHost = transparentHost(deps.doc);
+  const clientHost = clientBox(deps.doc);
+  Object.assign(root.style, { display: 'flex', flexDirection: 'column' });
   root.replaceChildren(bannerHost, clientHost);
   deps.renderBanner(bannerHost, banner);
   deps.startClient(clientHost);

@@ -7,7 +7,7 @@ export function Layout() {
   return (
     <div className="flex h-full">
       <Sidebar />
-      <main className="ml-sidebar h-full flex-1 overflow-y-auto">
+      <main className="h-full min-w-0 flex-1 overflow-y-auto">
         <div className="mx-auto max-w-7xl px-6 py-6 lg:px-8">
           <Outlet />
         </div>

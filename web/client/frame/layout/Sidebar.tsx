@@ -44,7 +44,7 @@ export function Sidebar() {
   };
 
   return (
-    <aside className="fixed inset-y-0 left-0 flex w-sidebar flex-col border-r border-sidebar-line bg-sidebar text-sidebar-text">
+    <aside className="flex h-full w-sidebar shrink-0 flex-col border-r border-sidebar-line bg-sidebar text-sidebar-text">
       <div className="flex items-center gap-2.5 border-b border-sidebar-line px-4 py-4">
         <ShieldMark size={30} />
         <div className="min-w-0 flex-1">

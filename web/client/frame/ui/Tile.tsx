@@ -33,7 +33,7 @@ export function Tile({ label, value, hint, tone = 'grey', icon: Icon, percent, o
   const frame = `card border-t-4 p-4 text-left ${accentTone[tone]}`;
   if (onClick) {
     return (
-      <button type="button" title={title} onClick={onClick} className={`${frame} transition hover:shadow-md`}>
+      <button type="button" title={title} onClick={onClick} className={`${frame} flex flex-col transition hover:shadow-md`}>
         {body}
       </button>
     );

@@ -1,6 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { api, type OnboardingTasks } from '../../frame';
+import { defaultAppConfig } from '../../frame/appConfig';
 import { renderWithApp, stubApi } from '../../frame/test/renderWithApp';
 import { userWith } from '../../frame/test/fixtures';
 import { DashboardPage } from './DashboardPage';
@@ -46,6 +47,20 @@ describe('operations dashboard', () => {
     expect(screen.getByText('No files yet')).toBeInTheDocument();
     await user.click(screen.getByText('Incident Summary'));
     expect(location()).toBe('/reports/incident-summary');
+  });
+
+  it.each([
+    ['Demo Corporation', 'Demo Corporation · CMMC Level 2 Compliance Dashboard'],
+    ['', 'CMMC Level 2 Compliance Dashboard'],
+  ])('names the company %j in the subtitle only when there is one', async (companyName, subtitle) => {
+    stubOperations();
+    window.__APP_CONFIG__ = { ...defaultAppConfig, companyName };
+    try {
+      renderWithApp(<DashboardPage />);
+      expect(await screen.findByText(subtitle)).toBeInTheDocument();
+    } finally {
+      delete window.__APP_CONFIG__;
+    }
   });
 
   it('swallows every failure and shows the no-data states', async () => {

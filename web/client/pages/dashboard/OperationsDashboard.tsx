@@ -23,6 +23,8 @@ const severityColour: Record<SeverityKey, string> = {
   low: 'text-sky-600 border-sky-200 bg-sky-50',
 };
 
+const DASHBOARD_NAME = 'CMMC Level 2 Compliance Dashboard';
+
 const reportList = (answer: unknown): ReportType[] =>
   Array.isArray(answer) ? answer.filter((r): r is ReportType => !!r && typeof r === 'object') : [];
 
@@ -48,7 +50,7 @@ export function OperationsDashboard() {
 
   return (
     <>
-      <PageHeader title={`Welcome back, ${displayName(user)}`} subtitle={`${companyName} · CMMC Level 2 Compliance Dashboard`} />
+      <PageHeader title={`Welcome back, ${displayName(user)}`} subtitle={companyName ? `${companyName} · ${DASHBOARD_NAME}` : DASHBOARD_NAME} />
       <div className="space-y-6">
         <Tiles columns={5}>
           <Tile label="Pending Approvals" icon={Inbox} {...pending} onClick={() => navigate('/queue')} />
