@@ -58,6 +58,19 @@ test.describe('demo bootstrap', () => {
     await expect(errorScreen(page)).toHaveCount(0);
   });
 
+  test('the client starts below the banner and fills the rest of the window', async ({ page }) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(ENTRY);
+    const sidebar = page.getByRole('complementary');
+    await expect(sidebar.getByRole('link', { name: 'Dashboard' })).toBeVisible();
+    const bannerBox = (await banner(page).boundingBox())!;
+    const sidebarBox = (await sidebar.boundingBox())!;
+    expect(sidebarBox.y).toBeGreaterThanOrEqual(bannerBox.y + bannerBox.height - 0.5);
+    expect(sidebarBox.y + sidebarBox.height).toBeCloseTo(800, 0);
+    // The window itself does not scroll; only the page area does.
+    expect(await page.evaluate(() => document.scrollingElement!.scrollHeight)).toBeLessThanOrEqual(800);
+  });
+
   test('?demo with an empty value is a demo too', async ({ page }) => {
     await page.goto('/demo/index.html?demo');
     await expect(banner(page)).toBeVisible();

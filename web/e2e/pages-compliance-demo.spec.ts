@@ -55,6 +55,25 @@ test.describe('compliance workbench in the demo', () => {
     await expect(card.getByTestId('evidence').getByRole('link')).toHaveText([/^ac-3-1-1-policy\.pdf \(\d+ KB\)$/, /^ac-3-1-1-rbac-export\.csv \(\d+ KB\)$/]);
     await expect(card.getByRole('button', { name: 'Capture Evidence' })).toBeVisible();
     await expect(card.getByRole('button', { name: 'Save' })).toBeVisible();
+    await expect(card.getByText('Demo description for AC.L2-3.1.1 from the Access Control family.')).toBeVisible();
+    await expect(card.getByText('Defender Signals')).toBeVisible();
+    await expect(card.getByText('CVE-2024-32002')).toBeVisible();
+    await expect(card.getByText('Enable Attack Surface Reduction rules in audit mode')).toBeVisible();
+    const required = card.getByTestId('required-doc');
+    await expect(required).toHaveCount(3);
+    await expect(required.first()).toContainText('Acceptable Use Policy');
+    await expect(required.first()).toContainText('AC-Acceptable_Use_Policy_v2.1.docx');
+    await expect(required.first().getByRole('button', { name: 'Generate v002' })).toBeVisible();
+
+    await page.getByRole('tab', { name: 'Policies' }).click();
+    await expect(page.getByText('Policy templates. Click Generate', { exact: false })).toBeVisible();
+    for (const name of ['AC_002_Acceptable_Use_Policy.docx', 'IR_001_Incident_Response_Policy.docx', 'AC_001_Access_Control_Policy.docx', 'CM_001_Configuration_Management_Policy.docx'])
+      await expect(page.getByText(name, { exact: true })).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Generated Documents (4)' })).toBeVisible();
+    await page.getByRole('tab', { name: 'Procedures' }).click();
+    await expect(page.getByText('Procedure templates. Generated procedures', { exact: false })).toBeVisible();
+    await expect(page.getByText('PS-P_001_New_Hire_Onboarding_Procedure.docx', { exact: true })).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Generated Documents (3)' })).toBeVisible();
 
     await expect(errorScreen(page)).toHaveCount(0);
     expect(pageErrors).toEqual([]);
@@ -64,7 +83,7 @@ test.describe('compliance workbench in the demo', () => {
     await openDemo(page);
     expect(await page.evaluate((key) => sessionStorage.getItem(key), AUTO_VERIFIED)).toBeNull();
     await showCompliance(page);
-    await expect(verificationBar(page)).toContainText(/Ran \d+ checks:/);
+    await expect(verificationBar(page)).toContainText(/Ran 10 checks:\s*✓ 7 passed\s*⚠ 2 partial\s*✗ 1 failed/);
     expect(await page.evaluate((key) => sessionStorage.getItem(key), AUTO_VERIFIED)).toBe('1');
 
     // Leaving and coming back, and reloading the tab, stay in the same session.
@@ -98,6 +117,13 @@ test.describe('compliance workbench in the demo', () => {
     await expect(card.getByTestId('evidence').getByRole('link')).toHaveCount(2);
     await expect(card.getByText('No notes')).toBeVisible();
     await expect(card.getByRole('button', { name: 'Save' })).toHaveCount(0);
+    await expect(card.getByRole('button', { name: /View latest/ })).toHaveCount(3);
+
+    await page.getByRole('tab', { name: 'Policies' }).click();
+    await expect(page.getByRole('heading', { name: 'Policies (8)' })).toBeVisible();
+    await expect(page.getByText('AC-Acceptable_Use_Policy_v2.1.docx', { exact: true })).toBeVisible();
+    await expect(page.getByText('AC_002_Acceptable_Use_Policy.docx', { exact: true })).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Generate' })).toHaveCount(0);
     await expect(errorScreen(page)).toHaveCount(0);
     expect(pageErrors).toEqual([]);
   });

@@ -34,6 +34,7 @@ async function fromDemo<T>(page: Page, path: string): Promise<T> {
   return page.evaluate(async (p) => (await fetch(p, { headers: { Authorization: `Bearer ${localStorage.getItem('token')}` } })).json(), path);
 }
 
+const poamRow = (page: Page, title: string) => page.getByRole('button', { name: `Edit ${title}` });
 const tile = (page: Page, label: string) => page.locator('.card', { has: page.getByText(label, { exact: true }) });
 const errorScreen = (page: Page) => page.locator('pre', { hasText: ERROR_SCREEN });
 
@@ -41,8 +42,11 @@ test.describe('governance pages in the demo', () => {
   test('the administrator dashboard shows the seed in its tiles', async ({ page }) => {
     const pageErrors = await open(page, 'Admin');
     await expect(page.getByRole('heading', { name: 'Welcome back, Avery Lindqvist' })).toBeVisible();
-    const pending = await fromDemo<unknown[]>(page, '/api/queue?status=pending');
-    await expect(tile(page, 'Pending Approvals')).toContainText(String(pending.length));
+    // The demo publishes no company name, so the subtitle is the dashboard's name alone.
+    await expect(page.getByText('CMMC Level 2 Compliance Dashboard', { exact: true })).toBeVisible();
+    // Two of the four seeded queue items are pending.
+    await expect(tile(page, 'Pending Approvals')).toContainText('2');
+    await expect(tile(page, 'Pending Approvals')).toContainText('Review requests');
     await expect(tile(page, 'CMMC Progress')).toContainText('77%');
     await expect(tile(page, 'CMMC Progress')).toContainText('23 of 30 controls');
     await expect(tile(page, 'Total Reports')).toContainText('24');
@@ -55,6 +59,12 @@ test.describe('governance pages in the demo', () => {
       await expect(page.getByTestId(`severity-${key}`)).toHaveText(count);
     await expect(page.getByText('Monthly Vulnerability Attestation')).toBeVisible();
     await expect(page.getByText('12 files')).toBeVisible();
+    // A clickable tile lays its label out like a plain one: label at the top, the value under it.
+    const labelOffset = async (label: string) => {
+      const [card, text] = await Promise.all([tile(page, label).boundingBox(), page.getByText(label, { exact: true }).boundingBox()]);
+      return text!.y - card!.y;
+    };
+    expect(await labelOffset('Pending Approvals')).toBeCloseTo(await labelOffset('Total Reports'), 0);
     await page.getByText('Quarterly Access Review').click();
     await expect(page).toHaveURL(/#\/reports\/quarterly-access$/);
     await expect(errorScreen(page)).toHaveCount(0);
@@ -65,15 +75,44 @@ test.describe('governance pages in the demo', () => {
     const pageErrors = await open(page, 'Admin');
     await page.getByRole('link', { name: 'POA&M' }).click();
     await expect(page.getByRole('heading', { name: 'POA&M' })).toBeVisible();
+    // The gap summary: 23 controls implemented, 7 gaps, one of them (AC.L2-3.1.5) without an open item.
+    await expect(page.getByRole('link', { name: '23 of 30 controls implemented' })).toBeVisible();
+    await expect(page.getByText('6 of 7 gaps tracked in POA&M')).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Auto-create POA&M for 1 untracked gap' })).toBeVisible();
+    await expect(page.getByRole('tab', { name: /^Open/ })).toHaveText('Open (6)');
+    await expect(page.getByRole('tab', { name: /^Closed/ })).toHaveText('Closed (2)');
+    await expect(tile(page, 'High / Critical Open')).toContainText('2');
     await page.getByRole('tab', { name: /^All/ }).click();
     await expect(page.getByRole('tab', { name: /^All/ })).toHaveText('All (8)');
     const rows = page.getByRole('list', { name: 'POA&M items' }).getByRole('button', { name: /^Edit / });
     await expect(rows).toHaveCount(8);
     await expect(page.getByText('Implement password reuse history >= 24')).toBeVisible();
+    for (const [title, severity, status, owner] of [
+      ['Implement password reuse history >= 24', 'Medium', 'In Progress', 'it.lead'],
+      ['Restrict use of unauthorized software', 'High', 'In Progress', 'security.eng'],
+      ['Document procedures for media disposal', 'Low', 'In Progress', 'compliance.lead'],
+      ['Test incident response plan annually', 'Medium', 'Open', 'security.eng'],
+      ['Centralize audit log retention to 1 year', 'Medium', 'Complete', 'compliance.lead'],
+    ]) {
+      const row = poamRow(page, title);
+      await expect(row.getByText(severity, { exact: true })).toBeVisible();
+      await expect(row.getByText(status, { exact: true })).toBeVisible();
+      await expect(row).toContainText(`Owner: ${owner}`);
+    }
+
     await rows.first().click();
-    await expect(page.getByRole('dialog', { name: 'Edit POA&M #1' })).toBeVisible();
+    const editor = page.getByRole('dialog', { name: 'Edit POA&M #1' });
+    await expect(editor).toBeVisible();
+    await expect(editor.getByLabel('Severity')).toHaveValue('Medium');
+    await expect(editor.getByLabel('Status')).toHaveValue('In Progress');
+    await expect(editor.getByLabel('Owner')).toHaveValue('it.lead');
+    await expect(editor.getByLabel('Target Date')).toHaveValue(/^\d{4}-\d{2}-\d{2}$/);
     await page.getByRole('button', { name: 'Cancel' }).click();
     await expect(page.getByRole('dialog')).toHaveCount(0);
+
+    await poamRow(page, 'Enforce least privilege for IT admin roles').click();
+    await expect(page.getByRole('dialog', { name: 'Edit POA&M #7' })).toContainText(/Closed .+ by it\.lead/);
+    await page.getByRole('button', { name: 'Cancel' }).click();
     await expect(errorScreen(page)).toHaveCount(0);
     expect(pageErrors).toEqual([]);
   });
@@ -83,8 +122,15 @@ test.describe('governance pages in the demo', () => {
     await page.getByRole('link', { name: 'Documents' }).click();
     await expect(page.getByText('Policy templates. Click Generate', { exact: false })).toBeVisible();
     await expect(page.getByRole('heading', { name: 'Templates' })).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Generate' })).toHaveCount(4);
+    await expect(page.getByText('AC_001_Access_Control_Policy.docx')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Generated Documents (4)' })).toBeVisible();
+    await expect(page.getByText('AC-Acceptable_Use_Policy_v2.1.docx')).toBeVisible();
     await page.getByRole('tab', { name: 'Procedures' }).click();
     await expect(page.getByText('Procedure templates. Generated procedures', { exact: false })).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Generate' })).toHaveCount(3);
+    await expect(page.getByText('PS-P_002_Termination_Procedure.docx')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Generated Documents (3)' })).toBeVisible();
     await expect(errorScreen(page)).toHaveCount(0);
     expect(pageErrors).toEqual([]);
   });
@@ -102,7 +148,9 @@ test.describe('governance pages in the demo', () => {
     await dialog.getByRole('button', { name: 'Close', exact: true }).click();
     await expect(page.getByRole('dialog')).toHaveCount(0);
     await go(page, '/documents');
-    await expect(page.getByRole('heading', { name: /^Policies \(\d+\)$/ })).toBeVisible();
+    // Four published versions and four templates.
+    await expect(page.getByRole('heading', { name: 'Policies (8)' })).toBeVisible();
+    await expect(page.getByText('Most Recent Versions')).toBeVisible();
     await expect(errorScreen(page)).toHaveCount(0);
     expect(pageErrors).toEqual([]);
   });
