@@ -64,6 +64,14 @@ test.describe('compliance workbench in the demo', () => {
     await expect(required.first()).toContainText('Acceptable Use Policy');
     await expect(required.first()).toContainText('AC-Acceptable_Use_Policy_v2.1.docx');
     await expect(required.first().getByRole('button', { name: 'Generate v002' })).toBeVisible();
+    await card.getByRole('button', { name: 'Capture Evidence' }).click();
+    await expect(card).toContainText(/Captured 1 file: ac-l2-3-1-1-capture-\d{4}-\d{2}-\d{2}\.json/);
+    await expect(card).toContainText('✓ VERIFIED - Demo capture:');
+
+    const scans = page.locator('[data-family] [data-control="SI.L2-3.14.5"]');
+    await scans.getByRole('button', { name: /SI\.L2-3\.14\.5/ }).click();
+    await scans.getByRole('button', { name: 'Run Quick Scan' }).click();
+    await expect(scans).toContainText('quick scan dispatched: 8 of 8 device(s) accepted the request tenant-wide.');
 
     await page.getByRole('tab', { name: 'Policies' }).click();
     await expect(page.getByText('Policy templates. Click Generate', { exact: false })).toBeVisible();

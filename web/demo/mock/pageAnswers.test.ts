@@ -193,3 +193,33 @@ describe('queue and verification', () => {
     expect(await json('/api/compliance/controls/AC.L2-3.1.1/status', { method: 'POST', body: '{}' })).toEqual({ ok: true, demo: true });
   });
 });
+
+describe('control card actions', () => {
+  const post = (path: string, body?: object) => json(path, { method: 'POST', body: body === undefined ? undefined : JSON.stringify(body) });
+
+  it.each([
+    ['AC.L2-3.1.1', 'pass'],
+    ['SI.L2-3.14.5', 'partial'],
+    ['IA.L2-3.5.7', 'fail'],
+    ['ZZ.L2-9.9.9', 'fail'],
+  ])('an evidence capture of %s names one file and comes out %s', async (id, status) => {
+    const answer = await post(`/api/compliance/controls/${id}/remediate`);
+    expect(answer).toMatchObject({ ok: true, demo: true, verdict: { status, message: expect.stringMatching(/^Demo capture: /) } });
+    expect(answer.files).toEqual([{ filename: `${id.toLowerCase().replace(/\./g, '-')}-capture-2026-12-15.json` }]);
+  });
+
+  it.each([
+    ['a tenant-wide quick scan', '/api/security/run-tenant-defender-scan', { scanType: 'quick' }, { scanType: 'quick', succeeded: 8, total: 8, scope: 'tenant' }],
+    ['a full scan of one group', '/api/security/run-tenant-defender-scan', { scanType: 'full', groupId: 'grp-2' }, { scanType: 'full', succeeded: 4, total: 4, scope: 'group' }],
+    ['a signature update of one group', '/api/security/run-tenant-signature-update', { groupId: 'grp-3' }, { succeeded: 2, total: 2, scope: 'group' }],
+    ['a signature update of an unknown group', '/api/security/run-tenant-signature-update', { groupId: 'nope' }, { succeeded: 8, total: 8, scope: 'tenant' }],
+  ])('%s is accepted by every device in scope', async (_name, path, body, expected) => {
+    const answer = await post(path, body);
+    expect(answer).toEqual({ ok: true, demo: true, results: [], ...expected });
+  });
+
+  it('refreshes the vulnerability snapshot from the seeded findings', async () => {
+    expect(await post('/api/security/refresh-tvm-evidence', {})).toEqual({ ok: true, demo: true, snapshot: { vulnerabilities: { total: 3, critical: 1, high: 1 } } });
+    expect(await post('/api/security/deploy-policy', {})).toEqual({ ok: true, demo: true });
+  });
+});
