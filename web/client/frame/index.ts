@@ -8,3 +8,4 @@ export { TutorialButton } from './tour/TutorialButton';
 export type { TourStep } from './tour/tourTypes';
 export { storageKeys, readStored, writeStored, removeStored } from './storage';
 export * from './ui';
+export { localDate, localDateTime } from './format/localTime';

@@ -41,6 +41,7 @@ export { apiBaseUrl, authHeaders, apiAddress, storedToken } from './base';
 export { apiRequest, ApiError, errorMessage, type HttpMethod, type JsonObject } from './request';
 export { getPublicConfig, probeServerUrl, type PublicConfig, type ProbedServer } from './publicConfig';
 export { runReportStream, type ReportStreamEvent } from './reportStream';
+export { openInNewWindow, withToken } from './newWindow';
 export type * from './endpoints/auth';
 export type * from './endpoints/compliance';
 export type * from './endpoints/docs';

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Download, ShieldCheck } from 'lucide-react';
-import { api, ErrorBox, PageHeader, Spinner, Tooltip, useLoad, useUser, type Control } from '../../frame';
+import { api, ErrorBox, openInNewWindow, PageHeader, Spinner, Tooltip, useLoad, useUser, type Control } from '../../frame';
 import { DocumentLibrary } from '../documents';
 import { ComplianceTabs, type ComplianceTab } from './ComplianceTabs';
 import { complianceStats } from './complianceStats';
@@ -12,7 +12,6 @@ import { FamilySections } from './FamilySections';
 import { NeedsActionPanel } from './NeedsActionPanel';
 import { needsAction } from './needsAction';
 import { openControls } from './openControls';
-import { openInNewWindow } from './openWindow';
 import { PoamTab } from './PoamTab';
 import { SspTab } from './SspTab';
 import { StatsCard } from './StatsCard';

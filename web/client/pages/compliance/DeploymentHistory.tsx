@@ -1,7 +1,6 @@
 import { ExternalLink } from 'lucide-react';
-import { StatusChip } from '../../frame';
+import { localDateTime, StatusChip } from '../../frame';
 import { headingClass } from './CardPanel';
-import { localDateTime } from '../documents/localTime';
 
 interface Deployment {
   status?: string;

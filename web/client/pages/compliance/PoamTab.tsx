@@ -1,6 +1,5 @@
-import { DataTable, VocabularyChip, type Control } from '../../frame';
+import { DataTable, localDate, VocabularyChip, type Control } from '../../frame';
 import { controlStatusVocabulary } from './controlStatus';
-import { localDate } from '../documents/localTime';
 
 // The open controls as a list of items still to close; a row leads back to its card.
 export function PoamTab({ controls, onOpen }: { controls: Control[]; onOpen: (control: Control) => void }) {

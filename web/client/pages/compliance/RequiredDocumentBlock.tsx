@@ -1,7 +1,7 @@
+import { localDate } from '../../frame';
 import { CheckCircle2, Download, FileCog, FileText, Loader2, Trash2 } from 'lucide-react';
 import type { DocKind, DocRequirement, LinkedDoc } from '../../frame';
 import { matchingDocs, nextVersion } from './docMatching';
-import { localDate } from '../documents/localTime';
 
 export interface RequiredDocumentBlockProps {
   kind: DocKind;

@@ -1,7 +1,6 @@
 import { useRef, useState } from 'react';
-import { api, errorMessage, useConfirm, type Control, type DocKind, type LinkedDoc } from '../../frame';
+import { api, errorMessage, openInNewWindow, useConfirm, withToken, type Control, type DocKind, type LinkedDoc } from '../../frame';
 import { headingClass } from './CardPanel';
-import { openInNewWindow, withToken } from './openWindow';
 import { RequiredDocumentBlock } from './RequiredDocumentBlock';
 import type { ControlDetails } from './useControlDetails';
 

@@ -1,6 +1,5 @@
 import { ExternalLink, FileText } from 'lucide-react';
-import { api } from '../../frame';
-import { openInNewWindow } from './openWindow';
+import { api, openInNewWindow } from '../../frame';
 
 const structure = [
   'Cover page (System ID, CMMC Level, version)',

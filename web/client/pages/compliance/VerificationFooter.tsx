@@ -1,6 +1,6 @@
+import { localDateTime } from '../../frame';
 import type { Control } from '../../frame';
 import { lastVerificationLine, verdictText } from './captureSummary';
-import { localDateTime } from '../documents/localTime';
 
 export function VerificationFooter({ control }: { control: Control }) {
   const { completedAt, completedBy, lastVerdict } = control.state;

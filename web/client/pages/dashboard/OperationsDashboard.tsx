@@ -1,7 +1,6 @@
 import { ArrowRight, CheckCircle2, ClipboardCheck, FileBarChart, Inbox, Package, Play, ShieldCheck, Siren } from 'lucide-react';
 import { useNavigate, Link } from 'react-router-dom';
-import { api, PageHeader, Tile, Tiles, useAppConfig, useLoad, useUser, type ReportType } from '../../frame';
-import { localDate } from '../documents/localTime';
+import { api, localDate, PageHeader, Tile, Tiles, useAppConfig, useLoad, useUser, type ReportType } from '../../frame';
 import { displayName } from './greeting';
 import {
   cmmcTile,

@@ -1,7 +1,6 @@
 import { CheckCircle2, X } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
-import { api, errorMessage, SafeHtml, Spinner, type OnboardingTask } from '../../frame';
-import { localDateTime } from '../documents/localTime';
+import { api, errorMessage, localDateTime, SafeHtml, Spinner, type OnboardingTask } from '../../frame';
 import { isDone, taskBody } from './onboarding';
 
 export interface TaskDialogProps {

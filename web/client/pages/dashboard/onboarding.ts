@@ -1,5 +1,5 @@
+import { localDate } from '../../frame';
 import type { OnboardingCategory, OnboardingTask } from '../../frame';
-import { localDate } from '../documents/localTime';
 
 export interface Checklist {
   done: number;

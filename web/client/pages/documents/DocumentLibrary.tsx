@@ -1,10 +1,9 @@
 import { Eye, FileText, RefreshCw, Sparkles } from 'lucide-react';
 import { useRef, useState, type ReactNode } from 'react';
-import { api, errorMessage, ErrorBox, Spinner, useLoad, useUser, type DocArtifact, type DocKind } from '../../frame';
+import { api, ErrorBox, errorMessage, localDateTime, openInNewWindow, Spinner, useLoad, useUser, withToken, type DocArtifact, type DocKind } from '../../frame';
 import { adminEmptyText, docKindTexts } from './docKinds';
 import { artifactsOfKind, groupTemplates, sizeInKb, usableTemplates, type TemplateGroup } from './docLibrary';
-import { localDateTime } from './localTime';
-import { openDocument, serverAddress, withToken } from './openDocument';
+import { serverAddress } from './serverAddress';
 
 export interface DocumentLibraryProps {
   kind: DocKind;
@@ -31,8 +30,8 @@ export function DocumentLibrary({ kind }: DocumentLibraryProps) {
   const artifacts = data?.artifacts ?? [];
   const groups = groupTemplates(templates);
 
-  const viewTemplate = (relPath: string) => openDocument(withToken(api.rawDocUrl(kind, relPath)));
-  const viewArtifact = (name: string) => openDocument(withToken(api.artifactUrl(kind, name)));
+  const viewTemplate = (relPath: string) => openInNewWindow(withToken(api.rawDocUrl(kind, relPath)));
+  const viewArtifact = (name: string) => openInNewWindow(withToken(api.artifactUrl(kind, name)));
 
   const generate = async (relPath: string) => {
     if (running.current.has(relPath)) return;
@@ -43,7 +42,7 @@ export function DocumentLibrary({ kind }: DocumentLibraryProps) {
     try {
       const result = await api.generateDoc({ kind, relPath, controlId });
       const address = result?.ok ? serverAddress(result.downloadUrl) : null;
-      if (address) openDocument(withToken(address));
+      if (address) openInNewWindow(withToken(address));
       await reload({ silent: true });
     } catch (e) {
       window.alert(errorMessage(e));

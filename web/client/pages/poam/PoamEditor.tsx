@@ -1,7 +1,6 @@
 import { X } from 'lucide-react';
 import { useRef, useState, type FormEvent, type ReactNode } from 'react';
-import { api, errorMessage, ErrorBox, Spinner, type PoamDraft, type PoamItem } from '../../frame';
-import { localDateTime } from '../documents/localTime';
+import { api, ErrorBox, errorMessage, localDateTime, Spinner, type PoamDraft, type PoamItem } from '../../frame';
 import { poamSeverities, poamStatuses, targetDay } from './poamStatus';
 
 export type EditTarget = { kind: 'new' } | { kind: 'existing'; item: PoamItem };

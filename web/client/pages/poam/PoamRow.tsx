@@ -1,6 +1,5 @@
 import { Calendar, Trash2 } from 'lucide-react';
-import { StatusChip, StatusChips, type PoamItem } from '../../frame';
-import { localDate } from '../documents/localTime';
+import { localDate, StatusChip, StatusChips, type PoamItem } from '../../frame';
 import { severityTone, statusIcon, statusTone, targetDay } from './poamStatus';
 
 const iconTone = { grey: 'text-slate-400', yellow: 'text-amber-500', orange: 'text-orange-500', red: 'text-red-600' } as Record<string, string>;

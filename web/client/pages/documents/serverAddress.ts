@@ -1,13 +1,4 @@
-import { apiBaseUrl, storedToken } from '../../frame';
-
-// Built addresses carry the session token, and the new window gets no handle back to the client.
-export function withToken(address: string): string {
-  return `${address}&token=${storedToken()}`;
-}
-
-export function openDocument(address: string): void {
-  window.open(address, '_blank', 'noopener,noreferrer');
-}
+import { apiBaseUrl } from '../../frame';
 
 // The server answers a path on itself; it is resolved against the server, not the page, so that a
 // client pointed at another server opens the file there. Other schemes are not opened.

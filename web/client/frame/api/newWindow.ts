@@ -1,4 +1,4 @@
-import { apiBaseUrl, storedToken } from '../../frame';
+import { apiBaseUrl, storedToken } from './base';
 
 // Built addresses open in a new window that cannot reach back into this one.
 export function openInNewWindow(url: string): void {
