@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
 
     // 4. Managed state: the command context reaches AppState from every handler.
     CommandContext commands{state, [&app](std::function<void()> task) { app.post_to_main(std::move(task)); }};
+#ifdef RIZOVOR_TEST_HOOKS
+    commands.probe.test_only_ca_file = platform::testing::test_ca_file();
+#endif
 
     // 5, 6. Tray and its handler.
     auto clear_server = [&state] { clear_server_url(state); };

@@ -27,7 +27,7 @@ struct HttpsGetOptions {
     ChunkProgress on_chunk;            // optional
 
     // Tests only: trust exactly this PEM file instead of the system's roots. Production code never
-    // sets it; no environment variable or command-line flag reaches it. Verification stays on.
+    // sets it; only the never-shipped test build fills it from its environment. Verification stays on.
     std::optional<std::filesystem::path> test_only_ca_file;
 };
 

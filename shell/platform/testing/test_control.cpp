@@ -83,6 +83,55 @@ json dialogs() {
     return list;
 }
 
+void ignore_tls_errors(WebKitWebView* view) {
+    auto* manager = webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view));
+    webkit_website_data_manager_set_tls_errors_policy(manager, WEBKIT_TLS_ERRORS_POLICY_IGNORE);
+}
+
+// Reads back what the X server holds for the window, so the file shows what a user would see.
+// The view paints a moment after the page changed: capture until two reads in a row agree (the
+// caret's blinking aside, the page is then painted), for at most three seconds.
+struct Screenshot {
+    int fd;
+    std::string path;
+    GdkPixbuf* last = nullptr;
+    int attempts = 0;
+};
+
+GdkPixbuf* capture() {
+    GtkMainWindow* window = controlled->main_window();
+    GdkWindow* shown = window ? gtk_widget_get_window(GTK_WIDGET(window->gtk_window())) : nullptr;
+    if (!shown) return nullptr;
+    return gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
+}
+
+bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
+    if (!a || !b || gdk_pixbuf_get_byte_length(a) != gdk_pixbuf_get_byte_length(b)) return false;
+    return std::memcmp(gdk_pixbuf_read_pixels(a), gdk_pixbuf_read_pixels(b), gdk_pixbuf_get_byte_length(a)) == 0;
+}
+
+gboolean on_screenshot_tick(gpointer data) {
+    auto* job = static_cast<Screenshot*>(data);
+    GdkPixbuf* now = capture();
+    const bool settled = same_pixels(job->last, now);
+    if (job->last) g_object_unref(job->last);
+    job->last = now;
+    if (now && !settled && ++job->attempts < 20) return G_SOURCE_CONTINUE;
+
+    json reply{{"ok", false}, {"error", "the window cannot be read"}};
+    if (now) {
+        GError* error = nullptr;
+        reply = gdk_pixbuf_save(now, job->path.c_str(), "png", &error, nullptr)
+                    ? json{{"ok", true}, {"settled", settled}}
+                    : json{{"ok", false}, {"error", error ? error->message : "not saved"}};
+        g_clear_error(&error);
+        g_object_unref(now);
+    }
+    answer(job->fd, reply);
+    delete job;
+    return G_SOURCE_REMOVE;
+}
+
 TrayClick click_for(const std::string& button) {
     if (button == "double") return TrayClick::Double;
     if (button == "right") return TrayClick::Right;
@@ -112,9 +161,10 @@ void handle(int fd, const json& request) {
     } else if (op == "dialogs") {
         answer(fd, {{"ok", true}, {"value", dialogs()}});
     } else if (op == "ignore-tls-errors" && view) {
-        auto* manager = webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view));
-        webkit_website_data_manager_set_tls_errors_policy(manager, WEBKIT_TLS_ERRORS_POLICY_IGNORE);
+        ignore_tls_errors(view);
         answer(fd, {{"ok", true}});
+    } else if (op == "screenshot" && window && !request.value("path", "").empty()) {
+        g_timeout_add(150, on_screenshot_tick, new Screenshot{fd, request.value("path", "")});
     } else {
         answer(fd, {{"ok", false}, {"error", "unknown or unusable op " + op}});
     }
@@ -134,10 +184,18 @@ gboolean on_connection(gint listen_fd, GIOCondition, gpointer) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> test_ca_file() {
+    const char* path = g_getenv("RIZOVOR_TEST_CA_FILE");
+    if (!path || !*path) return std::nullopt;
+    return std::filesystem::path(path);
+}
+
 void start_test_control(Platform& platform) {
     const char* path = g_getenv("RIZOVOR_TEST_CONTROL");
     controlled = dynamic_cast<GtkPlatform*>(&platform);
-    if (!path || !*path || !controlled) return;
+    if (!controlled) return;
+    if (test_ca_file() && controlled->main_window()) ignore_tls_errors(controlled->main_window()->web_view());
+    if (!path || !*path) return;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (std::strlen(path) >= sizeof address.sun_path) return;

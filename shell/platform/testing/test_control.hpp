@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "platform.hpp"
 
 namespace rizovor::platform::testing {
@@ -14,6 +17,12 @@ namespace rizovor::platform::testing {
 //   {"op":"pid"}                          this process's id
 //   {"op":"dialogs"}                      visible message boxes: title and text
 //   {"op":"ignore-tls-errors"}            accept the local test servers' certificates
+//   {"op":"screenshot","path":"/x.png"}   the main window as the X server shows it, as PNG
+// With $RIZOVOR_TEST_CA_FILE set, the web view accepts the test servers' certificates from the
+// start (a configured start navigates before any request could arrive here).
 void start_test_control(Platform& platform);
+
+// $RIZOVOR_TEST_CA_FILE: the authority the probe trusts instead of the system's roots.
+std::optional<std::filesystem::path> test_ca_file();
 
 }  // namespace rizovor::platform::testing

@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "desktop/support/desktop_app.hpp"
 #include "desktop/support/x11_display.hpp"
@@ -118,6 +120,14 @@ TEST_F(MainWindow, TheShippedBinaryHasNoTestControl) {
     ASSERT_TRUE(wait_for_window(app));
     EXPECT_FALSE(fs::exists(sandbox.control_socket()));
     EXPECT_EQ(control(sandbox.control_socket(), {{"op", "pid"}})["ok"], false);
+
+    // Nor does it read the test build's variables: a certificate authority handed in that way would
+    // weaken the probe's and the web view's checks.
+    std::ifstream binary(RIZOVOR_BINARY, std::ios::binary);
+    const std::string image{std::istreambuf_iterator<char>(binary), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(image.empty());
+    for (const char* variable : {"RIZOVOR_TEST_CONTROL", "RIZOVOR_TEST_CA_FILE"})
+        EXPECT_EQ(image.find(variable), std::string::npos) << variable;
 }
 
 }  // namespace

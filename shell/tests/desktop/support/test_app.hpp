@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+
 #include "desktop/support/desktop_app.hpp"
 #include "desktop/support/x11_display.hpp"
 
@@ -11,7 +16,7 @@ namespace rizovor::desktop {
 class TestApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        app = sandbox.launch(RIZOVOR_TEST_BINARY);
+        app = sandbox.launch(RIZOVOR_TEST_BINARY, {}, environment);
         ASSERT_TRUE(connect_page_shown()) << sandbox.error_output(app);
     }
 
@@ -37,6 +42,27 @@ protected:
     }
     nlohmann::json recorded_events() { return evaluate(socket(), "return window.__events"); }
 
+    // Saves the window as `name` in the build tree's screenshot folder, once the page has painted.
+    void screenshot(const std::string& name) {
+        const auto folder = std::filesystem::path(RIZOVOR_SCREENSHOT_DIR);
+        std::filesystem::create_directories(folder);
+        evaluate(socket(), "await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
+        const auto reply = control(socket(), {{"op", "screenshot"}, {"path", (folder / name).string()}});
+        EXPECT_EQ(reply["ok"], true) << reply;
+        std::cout << "screenshot: " << (folder / name).string() << (reply.value("settled", false) ? "" : " (still changing)")
+                  << std::endl;
+    }
+
+    // The centre of the first element matching `selector` whose text holds `text`, in window
+    // coordinates (the view fills the window), or null.
+    nlohmann::json centre_of(const std::string& selector, const std::string& text) {
+        return evaluate(socket(), "const found = [...document.querySelectorAll(" + nlohmann::json(selector).dump() +
+                                      ")].find((e) => e.textContent.includes(" + nlohmann::json(text).dump() + R"());
+            if (!found) return null;
+            const box = found.getBoundingClientRect();
+            return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };)");
+    }
+
     std::optional<WindowInfo> main_window(bool viewable = true) {
         std::optional<WindowInfo> found;
         eventually([&] {
@@ -46,6 +72,8 @@ protected:
         return found;
     }
 
+    // Extra environment for the launch; a derived fixture fills it before SetUp.
+    std::map<std::string, std::string> environment;
     DesktopSandbox sandbox;
     X11Display x11;
     pid_t app = -1;

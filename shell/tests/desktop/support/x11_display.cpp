@@ -2,7 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -53,6 +55,19 @@ bool has_icon_of_size(Display* display, Window window, long size) {
 // Windows of a process that just ended vanish between two requests; Xlib's default handler would
 // end the whole test run for that. A failed request simply reads as "no such window".
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
+
+void key(Display* display, KeySym symbol) {
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    if (code == 0) throw std::runtime_error("no key for symbol " + std::to_string(symbol));
+    // Upper-case letters and ":" sit on the shifted level of their key.
+    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XSync(display, False);
+}
 
 }  // namespace
 
@@ -122,6 +137,37 @@ void X11Display::request_close(unsigned long id) {
 void X11Display::resize(unsigned long id, int width, int height) {
     XResizeWindow(display_, id, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFlush(display_);
+}
+
+void X11Display::focus(unsigned long id) {
+    XRaiseWindow(display_, id);
+    XSetInputFocus(display_, id, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+void X11Display::type(const std::string& text) {
+    // Printable ASCII key symbols have the character's own code.
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e) throw std::runtime_error("type(): printable ASCII only");
+        key(display_, static_cast<KeySym>(c));
+    }
+}
+
+void X11Display::press_key(const std::string& name) {
+    const KeySym symbol = XStringToKeysym(name.c_str());
+    if (symbol == NoSymbol) throw std::runtime_error("unknown key " + name);
+    key(display_, symbol);
+}
+
+void X11Display::click(unsigned long id, int x, int y) {
+    int root_x = 0, root_y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, id, DefaultRootWindow(display_), x, y, &root_x, &root_y, &child);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, CurrentTime);
+    XSync(display_, False);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
 }
 
 }  // namespace rizovor::desktop

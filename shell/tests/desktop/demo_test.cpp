@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "desktop/support/test_app.hpp"
+
+namespace rizovor::desktop {
+namespace {
+
+using nlohmann::json;
+
+using DemoFromConnectPage = TestApp;
+
+TEST_F(DemoFromConnectPage, TryTheDemoOpensTheSignedInClientUnderItsBanner) {
+    const auto window = main_window();
+    ASSERT_TRUE(window);
+    const json button = centre_of("button", "Try the Demo");
+    ASSERT_TRUE(button.is_object()) << button;
+    x11.click(window->id, button["x"].get<int>(), button["y"].get<int>());
+
+    // The banner's label on screen, and the client signed in behind it.
+    const std::string state = R"(
+        const label = [...document.querySelectorAll("span")].find((e) => e.textContent === "DEMO MODE");
+        const box = label?.getBoundingClientRect();
+        const bannerShown = !!box && box.height > 0 && box.top >= 0 && box.bottom <= innerHeight &&
+            getComputedStyle(label).visibility === "visible";
+        const signedIn = [...document.querySelectorAll("button")].some((b) => b.textContent.trim() === "Sign Out");
+        const demo = location.protocol === "rizovor:" && new URLSearchParams(location.search).get("demo") === "1";
+        return { demo, bannerShown, signedIn };)";
+    json seen;
+    EXPECT_TRUE(eventually([&] {
+        seen = evaluate(socket(), state);
+        return seen == json{{"demo", true}, {"bannerShown", true}, {"signedIn", true}};
+    })) << seen << control(socket(), {{"op", "uri"}}) << evaluate(socket(), "return document.body?.innerText");
+
+    const json text = evaluate(socket(), "return document.body.innerText");
+    ASSERT_TRUE(text.is_string());
+    for (const char* failure : {"Runtime error", "Unhandled promise", "Demo bootstrap error", "Bootstrap error"})
+        EXPECT_EQ(text.get<std::string>().find(failure), std::string::npos) << text;
+    screenshot("demo-banner.png");
+}
+
+}  // namespace
+}  // namespace rizovor::desktop
