@@ -12,9 +12,17 @@ using DemoFromConnectPage = TestApp;
 TEST_F(DemoFromConnectPage, TryTheDemoOpensTheSignedInClientUnderItsBanner) {
     const auto window = main_window();
     ASSERT_TRUE(window);
-    const json button = centre_of("button", "Try the Demo");
-    ASSERT_TRUE(button.is_object()) << button;
-    x11.click(window->id, button["x"].get<int>(), button["y"].get<int>());
+    // From the focused address field, Tab reaches the demo button (Connect is disabled while the
+    // field is blank) and Return presses it. Keys do not care where the card's late update
+    // message moves the button to.
+    x11.focus(window->id);
+    ASSERT_TRUE(eventually([&] { return evaluate(socket(), "return document.hasFocus()") == true; }));
+    ASSERT_TRUE(eventually([&] { return evaluate(socket(), "return document.activeElement?.id") == "server-url"; }));
+    x11.press_key("Tab");
+    ASSERT_TRUE(eventually([&] {
+        return evaluate(socket(), "return document.activeElement?.textContent.includes('Try the Demo')") == true;
+    })) << evaluate(socket(), "return document.activeElement?.outerHTML");
+    x11.press_key("Return");
 
     // The banner's label on screen, and the client signed in behind it.
     const std::string state = R"(

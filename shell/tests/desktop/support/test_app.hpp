@@ -53,16 +53,6 @@ protected:
                   << std::endl;
     }
 
-    // The centre of the first element matching `selector` whose text holds `text`, in window
-    // coordinates (the view fills the window), or null.
-    nlohmann::json centre_of(const std::string& selector, const std::string& text) {
-        return evaluate(socket(), "const found = [...document.querySelectorAll(" + nlohmann::json(selector).dump() +
-                                      ")].find((e) => e.textContent.includes(" + nlohmann::json(text).dump() + R"());
-            if (!found) return null;
-            const box = found.getBoundingClientRect();
-            return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };)");
-    }
-
     std::optional<WindowInfo> main_window(bool viewable = true) {
         std::optional<WindowInfo> found;
         eventually([&] {

@@ -159,15 +159,4 @@ void X11Display::press_key(const std::string& name) {
     key(display_, symbol);
 }
 
-void X11Display::click(unsigned long id, int x, int y) {
-    int root_x = 0, root_y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display_, id, DefaultRootWindow(display_), x, y, &root_x, &root_y, &child);
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, CurrentTime);
-    XSync(display_, False);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    XSync(display_, False);
-}
-
 }  // namespace rizovor::desktop

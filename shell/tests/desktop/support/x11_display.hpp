@@ -36,13 +36,11 @@ public:
     void request_close(unsigned long id);
     void resize(unsigned long id, int width, int height);
 
-    // Real input through the X server's test extension, as from a keyboard and mouse. Keys go to
-    // the window holding the input focus; focus() hands it to `id` (there is no window manager).
+    // Real key input through the X server's test extension, as from a keyboard. Keys go to the
+    // window holding the input focus; focus() hands it to `id` (there is no window manager).
     void focus(unsigned long id);
     void type(const std::string& text);      // printable ASCII
     void press_key(const std::string& name);  // a key symbol name: "Return", "Tab"
-    // A left click at (x, y) in the window's own coordinates.
-    void click(unsigned long id, int x, int y);
 
 private:
     ::_XDisplay* display_ = nullptr;
