@@ -30,7 +30,7 @@ protected:
     bool shows_server_page(const std::string& address) {
         return eventually([&] {
             return control(socket(), {{"op", "uri"}})["value"] == address &&
-                   evaluate(socket(), "return document.title + '|' + document.body?.innerText") ==
+                   evaluate(socket(), "return document.title + '|' + document.body?.innerText", 5s) ==
                        "Customer server|Compliance home";
         });
     }

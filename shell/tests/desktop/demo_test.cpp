@@ -35,7 +35,7 @@ TEST_F(DemoFromConnectPage, TryTheDemoOpensTheSignedInClientUnderItsBanner) {
         return { demo, bannerShown, signedIn };)";
     json seen;
     EXPECT_TRUE(eventually([&] {
-        seen = evaluate(socket(), state);
+        seen = evaluate(socket(), state, 5s);
         return seen == json{{"demo", true}, {"bannerShown", true}, {"signedIn", true}};
     })) << seen << control(socket(), {{"op", "uri"}}) << evaluate(socket(), "return document.body?.innerText");
 

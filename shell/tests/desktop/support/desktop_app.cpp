@@ -147,7 +147,7 @@ std::optional<int> DesktopSandbox::wait_exit(pid_t pid, std::chrono::millisecond
     return status;
 }
 
-json control(const fs::path& socket_path, const json& request) {
+json control(const fs::path& socket_path, const json& request, std::chrono::milliseconds limit) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -156,8 +156,10 @@ json control(const fs::path& socket_path, const json& request) {
         if (fd >= 0) ::close(fd);
         return {{"ok", false}, {"error", "control socket unreachable"}};
     }
-    timeval limit{30, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    const auto whole_seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+    timeval wait{static_cast<time_t>(whole_seconds.count()),
+                 static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(limit - whole_seconds).count())};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     const std::string line = request.dump() + "\n";
     (void)!::write(fd, line.data(), line.size());
     std::string reply;
@@ -169,8 +171,8 @@ json control(const fs::path& socket_path, const json& request) {
     return parsed.is_discarded() ? json{{"ok", false}, {"error", "no answer"}} : parsed;
 }
 
-json evaluate(const fs::path& socket, const std::string& body) {
-    const json reply = control(socket, {{"op", "eval"}, {"script", body}});
+json evaluate(const fs::path& socket, const std::string& body, std::chrono::milliseconds limit) {
+    const json reply = control(socket, {{"op", "eval"}, {"script", body}}, limit);
     return reply.value("ok", false) ? reply["value"] : json(reply.value("error", "failed"));
 }
 

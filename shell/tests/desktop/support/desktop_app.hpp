@@ -62,10 +62,14 @@ private:
     std::map<pid_t, int> exited_;
 };
 
-// The test build's control socket.
-nlohmann::json control(const std::filesystem::path& socket, const nlohmann::json& request);
-// The body of an async function run in the page's main world; its value or the error text.
-nlohmann::json evaluate(const std::filesystem::path& socket, const std::string& body);
+// The test build's control socket; {"ok":false,...} when no answer came within `limit`.
+nlohmann::json control(const std::filesystem::path& socket, const nlohmann::json& request,
+                       std::chrono::milliseconds limit = 30s);
+// The body of an async function run in the page's main world; its value or the error text. A call
+// made while the page navigates away is answered only once the old page is gone: polls across a
+// navigation pass a short `limit` so that one such call cannot use up their whole wait.
+nlohmann::json evaluate(const std::filesystem::path& socket, const std::string& body,
+                        std::chrono::milliseconds limit = 30s);
 // A bridge request sent the way a page sends it: the reply text, or "no reply" after `wait_ms`.
 nlohmann::json bridge_request(const std::filesystem::path& socket, const nlohmann::json& request, int wait_ms = 3000);
 

@@ -46,7 +46,9 @@ protected:
     void screenshot(const std::string& name) {
         const auto folder = std::filesystem::path(RIZOVOR_SCREENSHOT_DIR);
         std::filesystem::create_directories(folder);
-        evaluate(socket(), "await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
+        // A page that is not painting never runs animation frames: do not wait on it for long.
+        evaluate(socket(), "await new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); "
+                           "setTimeout(done, 2000); })");
         const auto reply = control(socket(), {{"op", "screenshot"}, {"path", (folder / name).string()}});
         EXPECT_EQ(reply["ok"], true) << reply;
         std::cout << "screenshot: " << (folder / name).string() << (reply.value("settled", false) ? "" : " (still changing)")
