@@ -89,13 +89,15 @@ void ignore_tls_errors(WebKitWebView* view) {
 }
 
 // Reads back what the X server holds for the window, so the file shows what a user would see.
-// The view paints a moment after the page changed: capture until two reads in a row agree (the
-// caret's blinking aside, the page is then painted), for at most three seconds.
+// The view paints a moment after the page changed, and shows a blank view until the new page's
+// first paint: capture until three reads in a row agree and are not one plain colour, for at most
+// six seconds. Three reads span less than the caret's blink phase.
 struct Screenshot {
     int fd;
     std::string path;
     GdkPixbuf* last = nullptr;
     int attempts = 0;
+    int agreeing = 0;
 };
 
 GdkPixbuf* capture() {
@@ -103,6 +105,15 @@ GdkPixbuf* capture() {
     GdkWindow* shown = window ? gtk_widget_get_window(GTK_WIDGET(window->gtk_window())) : nullptr;
     if (!shown) return nullptr;
     return gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
+}
+
+bool plain(GdkPixbuf* image) {
+    const guint8* pixels = gdk_pixbuf_read_pixels(image);
+    const int step = gdk_pixbuf_get_n_channels(image), stride = gdk_pixbuf_get_rowstride(image);
+    for (int y = 0; y < gdk_pixbuf_get_height(image); ++y)
+        for (int x = 0; x < gdk_pixbuf_get_width(image); ++x)
+            if (std::memcmp(pixels + y * stride + x * step, pixels, static_cast<std::size_t>(step)) != 0) return false;
+    return true;
 }
 
 bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
@@ -113,10 +124,11 @@ bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
 gboolean on_screenshot_tick(gpointer data) {
     auto* job = static_cast<Screenshot*>(data);
     GdkPixbuf* now = capture();
-    const bool settled = same_pixels(job->last, now);
+    job->agreeing = now && !plain(now) && same_pixels(job->last, now) ? job->agreeing + 1 : 0;
+    const bool settled = job->agreeing >= 2;
     if (job->last) g_object_unref(job->last);
     job->last = now;
-    if (now && !settled && ++job->attempts < 20) return G_SOURCE_CONTINUE;
+    if (now && !settled && ++job->attempts < 40) return G_SOURCE_CONTINUE;
 
     json reply{{"ok", false}, {"error", "the window cannot be read"}};
     if (now) {

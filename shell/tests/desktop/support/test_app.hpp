@@ -50,9 +50,8 @@ protected:
         evaluate(socket(), "await new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); "
                            "setTimeout(done, 2000); })");
         const auto reply = control(socket(), {{"op", "screenshot"}, {"path", (folder / name).string()}});
-        EXPECT_EQ(reply["ok"], true) << reply;
-        std::cout << "screenshot: " << (folder / name).string() << (reply.value("settled", false) ? "" : " (still changing)")
-                  << std::endl;
+        EXPECT_EQ(reply, (nlohmann::json{{"ok", true}, {"settled", true}})) << "the window never showed a still page";
+        std::cout << "screenshot: " << (folder / name).string() << std::endl;
     }
 
     std::optional<WindowInfo> main_window(bool viewable = true) {
