@@ -89,9 +89,9 @@ void ignore_tls_errors(WebKitWebView* view) {
 }
 
 // Reads back what the X server holds for the window, so the file shows what a user would see.
-// The view paints a moment after the page changed, and shows a blank view until the new page's
-// first paint: capture until three reads in a row agree and are not one plain colour, for at most
-// six seconds. Three reads span less than the caret's blink phase.
+// The view paints a while after the page changed, and shows a blank view until the new page's
+// first paint: capture until the reads of about a second agree and are not one plain colour, for
+// at most nine seconds. A blinking caret (a few dozen pixels) counts as agreeing.
 struct Screenshot {
     int fd;
     std::string path;
@@ -116,19 +116,25 @@ bool plain(GdkPixbuf* image) {
     return true;
 }
 
-bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
+bool nearly_same(GdkPixbuf* a, GdkPixbuf* b) {
     if (!a || !b || gdk_pixbuf_get_byte_length(a) != gdk_pixbuf_get_byte_length(b)) return false;
-    return std::memcmp(gdk_pixbuf_read_pixels(a), gdk_pixbuf_read_pixels(b), gdk_pixbuf_get_byte_length(a)) == 0;
+    const guint8* left = gdk_pixbuf_read_pixels(a);
+    const guint8* right = gdk_pixbuf_read_pixels(b);
+    const std::size_t step = static_cast<std::size_t>(gdk_pixbuf_get_n_channels(a));
+    std::size_t differing = 0;
+    for (std::size_t at = 0; at + step <= gdk_pixbuf_get_byte_length(a); at += step)
+        if (std::memcmp(left + at, right + at, step) != 0 && ++differing > 500) return false;
+    return true;
 }
 
 gboolean on_screenshot_tick(gpointer data) {
     auto* job = static_cast<Screenshot*>(data);
     GdkPixbuf* now = capture();
-    job->agreeing = now && !plain(now) && same_pixels(job->last, now) ? job->agreeing + 1 : 0;
-    const bool settled = job->agreeing >= 2;
+    job->agreeing = now && !plain(now) && nearly_same(job->last, now) ? job->agreeing + 1 : 0;
+    const bool settled = job->agreeing >= 6;
     if (job->last) g_object_unref(job->last);
     job->last = now;
-    if (now && !settled && ++job->attempts < 40) return G_SOURCE_CONTINUE;
+    if (now && !settled && ++job->attempts < 60) return G_SOURCE_CONTINUE;
 
     json reply{{"ok", false}, {"error", "the window cannot be read"}};
     if (now) {
