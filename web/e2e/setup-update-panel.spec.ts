@@ -62,7 +62,8 @@ test('a signed update installs with progress and then asks for the relaunch', as
   await panel(page).getByRole('button', { name: 'Install & restart' }).click();
   await expect(panel(page)).toContainText('Downloading and verifying signature...');
   await expect(panel(page).getByRole('progressbar')).toHaveAttribute('aria-valuenow', '25');
-  await expect(panel(page)).toHaveText('Update applied. Restarting...');
+  // The fake's last notice comes 1.5 s later; a loaded machine may stretch that well beyond the default wait.
+  await expect(panel(page)).toHaveText('Update applied. Restarting...', { timeout: 15000 });
   await expect.poll(() => bridge.calls().some((call) => call.kind === 'relaunch')).toBe(true);
   await expect(panel(page)).toHaveText('Update applied. Restarting...');
 });
