@@ -1,4 +1,4 @@
-import { api, errorMessage, useUser, type Control } from '../../frame';
+import { api, errorMessage, useBusy, useUser, type Control } from '../../frame';
 import { headingClass } from './CardPanel';
 import { markBorder, cardMark } from './cardLook';
 import { ControlCardRow } from './ControlCardRow';
@@ -13,7 +13,6 @@ import { PeriodActionPanel } from './PeriodActionPanel';
 import { periodActions } from './periodActions';
 import { RequiredDocuments } from './RequiredDocuments';
 import { ScriptDeployPanel } from './ScriptDeployPanel';
-import { useBusy } from './useBusy';
 import { useControlDetails } from './useControlDetails';
 import { statusChange, useControlEdits } from './useControlEdits';
 import { VerificationFooter } from './VerificationFooter';

@@ -1,9 +1,8 @@
 import { Camera, Loader2 } from 'lucide-react';
 import { useState } from 'react';
-import { api, errorMessage, type Control, type EvidenceCapture } from '../../frame';
+import { api, errorMessage, useBusy, type Control, type EvidenceCapture } from '../../frame';
 import { CardPanel, Failure } from './CardPanel';
 import { captureVerdict, capturedFiles, verdictText } from './captureSummary';
-import { useBusy } from './useBusy';
 
 export interface EvidenceCapturePanelProps {
   control: Control;

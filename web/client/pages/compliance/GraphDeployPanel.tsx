@@ -1,11 +1,10 @@
 import { Cloud, Loader2 } from 'lucide-react';
 import { useState } from 'react';
-import { api, errorMessage, useConfirm, type Control, type GraphDeployResult } from '../../frame';
+import { api, errorMessage, useBusy, useConfirm, type Control, type GraphDeployResult } from '../../frame';
 import { CardPanel } from './CardPanel';
 import { DeployWarning } from './DeployWarning';
 import { DeploymentHistory } from './DeploymentHistory';
 import { GraphResultBox } from './GraphResultBox';
-import { useBusy } from './useBusy';
 
 const hint = 'Creates a tenant-level policy in Entra or Intune via Graph API. Declarative, managed via MDM.';
 const legacyQuestion =

@@ -1,10 +1,10 @@
 import { Loader2, Play } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { errorMessage, type JsonObject } from '../../frame';
+import { errorMessage, useBusy, type JsonObject } from '../../frame';
 import { CardPanel, Failure } from './CardPanel';
 import type { DeviceGroup } from './groups';
+import { GroupSelect } from './GroupSelect';
 import { periodBody, periodFailures, periodSummary, type PeriodAction, type PeriodChoices } from './periodActions';
-import { useBusy } from './useBusy';
 
 export interface PeriodActionPanelProps {
   action: PeriodAction;
@@ -43,17 +43,13 @@ export function PeriodActionPanel({ action, groups, ensureGroups, onChange }: Pe
       {showChoices && (
         <div className="flex flex-wrap gap-3">
           {action.scope && (
-            <label className="min-w-[14rem]">
-              <span className="field-label text-xs">Scope</span>
-              <select className="field" value={choices.groupId} onChange={(e) => setChoices({ ...choices, groupId: e.target.value })}>
-                <option value="">All Windows devices (tenant-wide)</option>
-                {groups.map((g) => (
-                  <option key={g.id} value={g.id}>
-                    {g.name}
-                  </option>
-                ))}
-              </select>
-            </label>
+            <GroupSelect
+              label="Scope"
+              noneLabel="All Windows devices (tenant-wide)"
+              groups={groups}
+              value={choices.groupId}
+              onChange={(groupId) => setChoices({ ...choices, groupId })}
+            />
           )}
           {action.scanType && (
             <label>

@@ -1,10 +1,10 @@
 import { Loader2, Upload } from 'lucide-react';
 import { useState } from 'react';
-import { api, errorMessage, type Control, type ScriptDeployResult } from '../../frame';
+import { api, errorMessage, useBusy, type Control, type ScriptDeployResult } from '../../frame';
 import { CardPanel, Failure } from './CardPanel';
 import { DeployWarning } from './DeployWarning';
 import type { DeviceGroup } from './groups';
-import { useBusy } from './useBusy';
+import { GroupSelect } from './GroupSelect';
 
 const hint =
   'Uploads a PowerShell script to Intune. Each target device runs it once to modify local settings (registry, Defender, BitLocker). Imperative enforcement.';
@@ -78,17 +78,13 @@ export function ScriptDeployPanel({ control, groups, ensureGroups }: ScriptDeplo
             script - a new version will trigger another run.
           </p>
           <div className="flex flex-wrap items-end gap-2">
-            <label className="min-w-[14rem]">
-              <span className="field-label text-xs">Assign to Group (optional)</span>
-              <select className="field" value={groupId} onChange={(e) => setGroupId(e.target.value)}>
-                <option value="">- No group (assign later in Intune) -</option>
-                {groups.map((g) => (
-                  <option key={g.id} value={g.id}>
-                    {g.name}
-                  </option>
-                ))}
-              </select>
-            </label>
+            <GroupSelect
+              label="Assign to Group (optional)"
+              noneLabel="- No group (assign later in Intune) -"
+              groups={groups}
+              value={groupId}
+              onChange={setGroupId}
+            />
             <button type="button" className="btn-primary" onClick={() => void deploy()} disabled={uploading || scriptLoading}>
               {uploading ? <Loader2 size={14} className="animate-spin" aria-hidden /> : <Upload size={14} aria-hidden />}
               {uploading ? ' Uploading…' : 'Deploy to Intune'}

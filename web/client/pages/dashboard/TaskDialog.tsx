@@ -1,6 +1,6 @@
 import { CheckCircle2, X } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
-import { api, errorMessage, localDateTime, SafeHtml, Spinner, type OnboardingTask } from '../../frame';
+import { useEffect, useState } from 'react';
+import { api, errorMessage, localDateTime, SafeHtml, Spinner, useBusy, type OnboardingTask } from '../../frame';
 import { isDone, taskBody } from './onboarding';
 
 export interface TaskDialogProps {
@@ -11,9 +11,8 @@ export interface TaskDialogProps {
 
 // One onboarding item to read and, unless it ticks itself, sign off.
 export function TaskDialog({ task, companyName, onClose }: TaskDialogProps) {
-  const [busy, setBusy] = useState(false);
+  const [busy, run] = useBusy();
   const [error, setError] = useState('');
-  const sending = useRef(false);
   const done = isDone(task);
   const mapping = Array.isArray(task.cmmcMapping) ? task.cmmcMapping : [];
 
@@ -25,21 +24,16 @@ export function TaskDialog({ task, companyName, onClose }: TaskDialogProps) {
     return () => window.removeEventListener('keydown', onKey);
   }, [onClose]);
 
-  const attest = async () => {
-    if (sending.current) return;
-    sending.current = true;
-    setBusy(true);
-    setError('');
-    try {
-      await api.attestOnboardingTask(task.key);
-      onClose();
-    } catch (e) {
-      setError(errorMessage(e));
-    } finally {
-      sending.current = false;
-      setBusy(false);
-    }
-  };
+  const attest = () =>
+    run(async () => {
+      setError('');
+      try {
+        await api.attestOnboardingTask(task.key);
+        onClose();
+      } catch (e) {
+        setError(errorMessage(e));
+      }
+    });
 
   return (
     <div className="fixed inset-0 z-[800] flex items-center justify-center bg-slate-950/50 p-4" onClick={onClose}>

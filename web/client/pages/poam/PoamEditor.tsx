@@ -1,6 +1,6 @@
 import { X } from 'lucide-react';
-import { useRef, useState, type FormEvent, type ReactNode } from 'react';
-import { api, ErrorBox, errorMessage, localDateTime, Spinner, type PoamDraft, type PoamItem } from '../../frame';
+import { useState, type FormEvent, type ReactNode } from 'react';
+import { api, ErrorBox, errorMessage, localDateTime, Spinner, useBusy, type PoamDraft, type PoamItem } from '../../frame';
 import { poamSeverities, poamStatuses, targetDay } from './poamStatus';
 
 export type EditTarget = { kind: 'new' } | { kind: 'existing'; item: PoamItem };
@@ -47,32 +47,28 @@ const choices = (known: readonly string[], current: string) => (known.includes(c
 export function PoamEditor({ target, onClose, onSaved }: PoamEditorProps) {
   const [draft, setDraft] = useState(() => draftOf(target));
   const [error, setError] = useState('');
-  const [saving, setSaving] = useState(false);
-  const sending = useRef(false);
+  const [saving, runSave] = useBusy();
   const existing = target.kind === 'existing' ? target.item : null;
 
   const set = (field: keyof PoamDraft) => (e: { target: { value: string } }) => setDraft((d) => ({ ...d, [field]: e.target.value }));
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
-    if (sending.current) return;
+    if (saving) return;
     if (!draft.controlId.trim() || !draft.title.trim()) {
       setError('Control ID and title are required.');
       return;
     }
-    sending.current = true;
-    setSaving(true);
-    setError('');
-    try {
-      if (existing) await api.updatePoam(existing.id, draft);
-      else await api.createPoam(draft);
-      onSaved();
-    } catch (e) {
-      setError(errorMessage(e));
-    } finally {
-      sending.current = false;
-      setSaving(false);
-    }
+    await runSave(async () => {
+      setError('');
+      try {
+        if (existing) await api.updatePoam(existing.id, draft);
+        else await api.createPoam(draft);
+        onSaved();
+      } catch (e) {
+        setError(errorMessage(e));
+      }
+    });
   };
 
   const title = existing ? `Edit POA&M #${existing.id}` : 'New POA&M Item';

@@ -1,6 +1,6 @@
 import { Download, ListChecks, Plus, RefreshCw } from 'lucide-react';
-import { useRef, useState } from 'react';
-import { api, errorMessage, PageHeader, Tile, Tiles, useConfirm, useLoad, type PoamItem } from '../../frame';
+import { useState } from 'react';
+import { api, errorMessage, PageHeader, Tile, Tiles, useBusy, useConfirm, useLoad, type PoamItem } from '../../frame';
 import { PoamComplianceCard } from './PoamComplianceCard';
 import { PoamEditor, type EditTarget } from './PoamEditor';
 import { PoamRow } from './PoamRow';
@@ -14,9 +14,8 @@ export function PoamPage() {
   const [confirmDialog, ask] = useConfirm();
   const [editing, setEditing] = useState<EditTarget | null>(null);
   const [filter, setFilter] = useState<PoamFilter>('open');
-  const [bulkBusy, setBulkBusy] = useState(false);
+  const [bulkBusy, runBulk] = useBusy();
   const [bulkNote, setBulkNote] = useState('');
-  const bulkRunning = useRef(false);
 
   const items = data?.items ?? [];
   const gaps = data?.gaps ?? null;
@@ -30,23 +29,18 @@ export function PoamPage() {
       title: 'Auto-create POA&M items from compliance gaps?',
       message: `${n} non-implemented controls have no open POA&M item. This will create one Open / Medium-severity item per gap, owned by you with no target date. You can edit each one individually after creation.`,
       confirmLabel: 'Create Items',
-      onConfirm: async () => {
-        if (bulkRunning.current) return;
-        bulkRunning.current = true;
-        setBulkNote('');
-        setBulkBusy(true);
-        try {
-          const answer = await api.createPoamFromGaps();
-          const created = Array.isArray(answer?.created) ? answer.created.length : 0;
-          setBulkNote(`Created ${created} POA&M items from compliance gaps.`);
-          await reload({ silent: true });
-        } catch (e) {
-          setError(errorMessage(e));
-        } finally {
-          bulkRunning.current = false;
-          setBulkBusy(false);
-        }
-      },
+      onConfirm: () =>
+        runBulk(async () => {
+          setBulkNote('');
+          try {
+            const answer = await api.createPoamFromGaps();
+            const created = Array.isArray(answer?.created) ? answer.created.length : 0;
+            setBulkNote(`Created ${created} POA&M items from compliance gaps.`);
+            await reload({ silent: true });
+          } catch (e) {
+            setError(errorMessage(e));
+          }
+        }),
     });
   };
 
