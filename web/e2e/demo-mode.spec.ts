@@ -121,6 +121,8 @@ test.describe('demo bootstrap', () => {
   });
 
   test('after signing out, any user name and password sign in again', async ({ page }) => {
+    // The welcome tour's backdrop would otherwise catch the click on "Sign Out".
+    await page.addInitScript(() => localStorage.setItem('rizovor.sidebarTour.completed', '1'));
     await page.goto(ENTRY);
     await signOut(page).click();
     await expect(page.getByRole('form', { name: 'Sign In' })).toBeVisible();
