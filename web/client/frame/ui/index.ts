@@ -7,6 +7,7 @@ export { PageHeader, type PageHeaderProps } from './PageHeader';
 export { SafeHtml } from './SafeHtml';
 export { Spinner } from './Spinner';
 export { StatusChip, StatusChips, VocabularyChip, chipFor, type ChipStyle, type ChipVocabulary } from './StatusChip';
+export { TabBar, type TabBarProps } from './TabBar';
 export { Tile, Tiles, type TileProps } from './Tile';
 export { Tooltip, type TooltipProps } from './Tooltip';
 export type { Tone } from './tone';

@@ -1,12 +1,10 @@
 import { FileText } from 'lucide-react';
 import { useState } from 'react';
-import { PageHeader, type DocKind } from '../../frame';
+import { PageHeader, TabBar, type DocKind } from '../../frame';
 import { DocumentLibrary } from './DocumentLibrary';
 
-const tabs: { kind: DocKind; label: string }[] = [
-  { kind: 'policy', label: 'Policies' },
-  { kind: 'procedure', label: 'Procedures' },
-];
+const kinds: readonly DocKind[] = ['policy', 'procedure'];
+const kindLabels: Record<DocKind, string> = { policy: 'Policies', procedure: 'Procedures' };
 
 export function DocumentsPage() {
   const [kind, setKind] = useState<DocKind>('policy');
@@ -17,22 +15,7 @@ export function DocumentsPage() {
         icon={FileText}
         subtitle="Browse policies, procedures, and their generated tenant-specific versions. Read-only viewers see the latest versions; admins can also generate new versions."
       />
-      <div role="tablist" aria-label="Document kind" className="mb-4 flex gap-1 border-b border-slate-200">
-        {tabs.map((tab) => (
-          <button
-            key={tab.kind}
-            type="button"
-            role="tab"
-            aria-selected={kind === tab.kind}
-            onClick={() => setKind(tab.kind)}
-            className={`-mb-px border-b-2 px-4 py-2 text-sm font-medium ${
-              kind === tab.kind ? 'border-brand-600 text-brand-700' : 'border-transparent text-slate-500 hover:text-slate-800'
-            }`}
-          >
-            {tab.label}
-          </button>
-        ))}
-      </div>
+      <TabBar tabs={kinds} active={kind} onSelect={setKind} label="Document kind" className="mb-4" renderTab={(k) => kindLabels[k]} />
       <DocumentLibrary kind={kind} />
     </>
   );

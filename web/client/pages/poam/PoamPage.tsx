@@ -1,6 +1,6 @@
 import { Download, ListChecks, Plus, RefreshCw } from 'lucide-react';
 import { useState } from 'react';
-import { api, errorMessage, PageHeader, Tile, Tiles, useBusy, useConfirm, useLoad, type PoamItem } from '../../frame';
+import { api, errorMessage, PageHeader, TabBar, Tile, Tiles, useBusy, useConfirm, useLoad, type PoamItem } from '../../frame';
 import { PoamComplianceCard } from './PoamComplianceCard';
 import { PoamEditor, type EditTarget } from './PoamEditor';
 import { PoamRow } from './PoamRow';
@@ -93,22 +93,14 @@ export function PoamPage() {
           </Tiles>
         </div>
 
-        <div role="tablist" aria-label="POA&M filter" className="flex gap-1 border-b border-slate-200" data-tour="poam-filters">
-          {poamFilters.map((f) => (
-            <button
-              key={f}
-              type="button"
-              role="tab"
-              aria-selected={filter === f}
-              onClick={() => setFilter(f)}
-              className={`-mb-px border-b-2 px-4 py-2 text-sm font-medium ${
-                filter === f ? 'border-brand-600 text-brand-700' : 'border-transparent text-slate-500 hover:text-slate-800'
-              }`}
-            >
-              {f[0].toUpperCase() + f.slice(1)} ({counts[f]})
-            </button>
-          ))}
-        </div>
+        <TabBar
+          tabs={poamFilters}
+          active={filter}
+          onSelect={setFilter}
+          label="POA&M filter"
+          dataTour="poam-filters"
+          renderTab={(f) => `${f[0].toUpperCase() + f.slice(1)} (${counts[f]})`}
+        />
 
         {shown.length === 0 ? (
           <p className="card px-4 py-8 text-center text-sm text-slate-500">No POA&M items in this view.</p>
