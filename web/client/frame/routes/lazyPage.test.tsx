@@ -55,6 +55,17 @@ describe('lazyPage', () => {
     expect(load).toHaveBeenCalledTimes(2);
   });
 
+  it('draws a preloaded page in the first render, without the loading state', async () => {
+    const load = vi.fn().mockResolvedValue(module);
+    const Page = lazyPage(load, 'TrainingPage');
+    Page.preload();
+    await act(async () => {});
+    render(<Page />);
+    expect(screen.getByRole('heading', { name: 'Training' })).toBeInTheDocument();
+    expect(screen.queryByText('Loading...')).toBeNull();
+    expect(load).toHaveBeenCalledTimes(1);
+  });
+
   it('catches a page that throws while rendering instead of blanking the frame', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const Broken = () => {

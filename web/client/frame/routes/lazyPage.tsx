@@ -12,13 +12,20 @@ export type LazyPage = ComponentType & {
 };
 
 export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>, name: Name): LazyPage {
-  const fetchPage = (): Promise<{ default: ComponentType }> => load().then((module) => ({ default: module[name] }));
+  // Once the chunk is here (preloaded, or an earlier visit), the page renders directly: going through
+  // `lazy` again would suspend for a tick, and React holds a resolved boundary back up to 300 ms.
+  let arrived: ComponentType | null = null;
+  const fetchPage = (): Promise<{ default: ComponentType }> =>
+    load().then((module) => {
+      arrived = module[name];
+      return { default: arrived };
+    });
   // React keeps a failed lazy load for good; a retry needs a fresh one, which later visits then share.
   const chunk = { current: lazy(fetchPage) };
 
   function LazyPage() {
     const [attempt, setAttempt] = useState(0);
-    const Page = chunk.current;
+    const Page = arrived ?? chunk.current;
     const retry = () => {
       chunk.current = lazy(fetchPage);
       setAttempt((n) => n + 1);
@@ -33,6 +40,6 @@ export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>,
   }
   LazyPage.displayName = `Lazy(${name})`;
   // A failed early fetch is not reported here: the visit fetches again and shows the failure.
-  LazyPage.preload = () => void load().catch(() => undefined);
+  LazyPage.preload = () => void fetchPage().catch(() => undefined);
   return LazyPage;
 }
