@@ -1,3 +1,5 @@
+// Keep first: it starts the demo's chunks before the other imports are evaluated.
+import { loadBanner, loadMock } from './demoChunks';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { preloadPageAt, startRoute } from '../client/frame/routes/preloadPage';
@@ -10,8 +12,8 @@ preloadPageAt(startRoute(window.location));
 void runBootstrap({
   doc: document,
   search: window.location.search,
-  loadMock: () => import('./install'),
-  loadBanner: () => import('./Banner'),
+  loadMock,
+  loadBanner,
   renderBanner: (host, Banner) =>
     createRoot(host).render(
       <StrictMode>
