@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 preset="${RIZOVOR_PRESET:-release}"
 cd "$root"
 bash scripts/build.sh >/dev/null
-cmake --build --preset "$preset" --target shell_start_bench -- -j2 | grep -Ev '^\[[0-9]+/[0-9]+\]' || true
+cmake --build --preset "$preset" --target shell_start_bench -- -j2 | { grep -Ev '^\[[0-9]+/[0-9]+\]' || true; }
 test "${PIPESTATUS[0]}" -eq 0
 command -v surf >/dev/null || { echo "surf is not installed (apt-get install surf)" >&2; exit 1; }
 # surf gets the built files through a plain static server on 127.0.0.1: from file:// WebKit refuses the
