@@ -1,6 +1,7 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { App } from './frame/App';
+import { startSessionRequest } from './frame/session/SessionContext';
 import { preloadPageAt, startRoute } from './frame/routes/preloadPage';
 import { rememberDesktopVersion } from './pages/about/desktopVersion';
 import './client.css';
@@ -9,6 +10,7 @@ import './client.css';
 export function startClient(root: HTMLElement): void {
   rememberDesktopVersion(window.location.search);
   preloadPageAt(startRoute(window.location));
+  startSessionRequest();
   createRoot(root).render(
     <StrictMode>
       <App />

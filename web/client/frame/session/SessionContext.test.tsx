@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { ApiError, api } from '../api';
 import { adminUser, userWith } from '../test/fixtures';
 import { stubApi } from '../test/renderWithApp';
-import { SessionProvider, useSession, type Session } from './SessionContext';
+import { SessionProvider, startSessionRequest, useSession, type Session } from './SessionContext';
 
 let session: Session;
 function Probe() {
@@ -30,13 +30,40 @@ describe('session start', () => {
     expect(await screen.findByText('admin')).toBeInTheDocument();
   });
 
-  it('drops a stale token', async () => {
+  it('uses the request sent before the first render instead of asking again, once', async () => {
+    localStorage.setItem('token', 'tk');
+    stubApi({ me: adminUser });
+    startSessionRequest();
+    expect(api.me).toHaveBeenCalledTimes(1);
+    const first = mount();
+    expect(await screen.findByText('admin')).toBeInTheDocument();
+    expect(api.me).toHaveBeenCalledTimes(1);
+    first.unmount();
+    mount();
+    expect(await screen.findByText('admin')).toBeInTheDocument();
+    expect(api.me).toHaveBeenCalledTimes(2);
+  });
+
+  it('sends nothing early without a stored token', async () => {
+    stubApi({ me: adminUser });
+    startSessionRequest();
+    mount();
+    expect(await screen.findByText('nobody')).toBeInTheDocument();
+    expect(api.me).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['sent early', true],
+    ['sent at mount', false],
+  ])('drops a stale token when the request is %s', async (_name, early) => {
     localStorage.setItem('token', 'stale');
     stubApi({ me: new ApiError(403, { error: 'Forbidden' }) });
+    if (early) startSessionRequest();
     mount();
     expect(await screen.findByText('nobody')).toBeInTheDocument();
     expect(localStorage.getItem('token')).toBeNull();
   });
+
 });
 
 describe('sign-in and sign-out', () => {

@@ -25,6 +25,25 @@ export function useUser(): CurrentUser {
   return user;
 }
 
+// The stored token's user, asked for once at start; taken by the first provider to mount.
+let startedRequest: Promise<CurrentUser> | null = null;
+
+/**
+ * Sends the request for the stored token's user before the first render, so that it travels while
+ * React draws the loading screen instead of after it.
+ */
+export function startSessionRequest(): void {
+  startedRequest = readStored(storageKeys.token) ? api.me() : null;
+  // Handled when the provider takes it; this only keeps an early failure from being reported as unhandled.
+  startedRequest?.catch(() => undefined);
+}
+
+function takeStartedRequest(): Promise<CurrentUser> | null {
+  const request = startedRequest;
+  startedRequest = null;
+  return request;
+}
+
 export function SessionProvider({ children }: { children: ReactNode }) {
   const [user, setUser] = useState<CurrentUser | null>(null);
   const [loading, setLoading] = useState(true);
@@ -32,9 +51,10 @@ export function SessionProvider({ children }: { children: ReactNode }) {
   useEffect(() => {
     let live = true;
     const start = async () => {
-      if (!readStored(storageKeys.token)) return;
+      const request = takeStartedRequest();
+      if (!request && !readStored(storageKeys.token)) return;
       try {
-        const me = await api.me();
+        const me = await (request ?? api.me());
         if (live) setUser(me);
       } catch {
         removeStored(storageKeys.token);
