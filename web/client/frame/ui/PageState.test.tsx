@@ -10,11 +10,12 @@ const list = (rows: string[]) => <ul>{rows.map((r) => <li key={r}>{r}</li>)}</ul
 
 describe('PageState', () => {
   it.each([
-    ['loading before any data', load({ loading: true }), 'Loading…'],
-    ['nothing answered and no error: empty, never a spinner', load({}), 'No items yet.'],
-    ['an empty list', load({ data: [] }), 'No items yet.'],
-  ])('shows %s', (_, state, text) => {
-    render(<PageState load={state} empty="No items yet.">{list}</PageState>);
+    ['loading before any data', load({ loading: true }), undefined, 'Loading…'],
+    ["the page's own loading text", load({ loading: true }), 'Loading devices...', 'Loading devices...'],
+    ['nothing answered and no error: empty, never a spinner', load({}), 'Loading devices...', 'No items yet.'],
+    ['an empty list', load({ data: [] }), undefined, 'No items yet.'],
+  ])('shows %s', (_, state, loadingText, text) => {
+    render(<PageState load={state} empty="No items yet." loadingText={loadingText}>{list}</PageState>);
     expect(screen.getByText(text)).toBeInTheDocument();
     expect(screen.queryByRole('listitem')).not.toBeInTheDocument();
   });

@@ -9,6 +9,8 @@ export interface PageStateProps<T> {
   error?: string | null;
   // The page's own text for "nothing here".
   empty?: ReactNode;
+  // The page's own text while it loads.
+  loadingText?: string;
   // When the loaded data counts as empty; an empty array by default.
   isEmpty?: (data: T) => boolean;
   children: (data: T) => ReactNode;
@@ -17,7 +19,7 @@ export interface PageStateProps<T> {
 const emptyArray = (data: unknown) => Array.isArray(data) && data.length === 0;
 
 // Loading, error with "Retry", empty, or the page's content: the one place a page shows its state.
-export function PageState<T>({ load, error, empty = 'Nothing to show.', isEmpty = emptyArray, children }: PageStateProps<T>) {
+export function PageState<T>({ load, error, empty = 'Nothing to show.', loadingText = 'Loading…', isEmpty = emptyArray, children }: PageStateProps<T>) {
   const { data, loading, reload } = load;
   const retry = () => void reload();
   if (data === undefined) {
@@ -25,7 +27,7 @@ export function PageState<T>({ load, error, empty = 'Nothing to show.', isEmpty 
       return (
         <div role="status" className="flex items-center justify-center gap-2 py-12 text-sm text-slate-600">
           <Loader2 size={16} className="animate-spin" aria-hidden />
-          Loading…
+          {loadingText}
         </div>
       );
     }
