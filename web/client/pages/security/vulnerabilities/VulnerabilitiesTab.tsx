@@ -1,18 +1,25 @@
 import { Flame } from 'lucide-react';
 import { Fragment, useState } from 'react';
-import type { Load, Vulnerability } from '../../../frame';
-import { Tile, Tiles } from '../../../frame';
+import type { Vulnerability } from '../../../frame';
+import { PageState, Tile, Tiles } from '../../../frame';
+import { pendingUntilAnswered, type TabLoad } from '../model/tabLoad';
 import { PermissionWarning } from '../parts/PermissionWarning';
 import { SeverityBadge } from '../parts/SeverityBadge';
 import { affectedSoftware, cvssText, kevTooltip, vulnerabilityCounts } from './vulnerabilityFacts';
 import { VulnerabilityDetail } from './VulnerabilityDetail';
 
-export function VulnerabilitiesTab({ load, canDeploy }: { load: Pick<Load<Vulnerability[] | null>, 'data' | 'error'>; canDeploy: boolean }) {
-  const [open, setOpen] = useState<ReadonlySet<string>>(() => new Set());
+// A refused read needs the permission instructions, which the frame's error box does not give.
+export function VulnerabilitiesTab({ load, canDeploy }: { load: TabLoad<Vulnerability[]>; canDeploy: boolean }) {
   if (load.error && !load.data) return <PermissionWarning message={load.error} />;
-  if (!load.data) return <p role="status" className="py-6 text-center text-sm text-slate-600">Loading vulnerabilities...</p>;
-  const list = load.data;
-  if (list.length === 0) return <p className="py-6 text-center text-sm text-slate-600">No vulnerabilities found.</p>;
+  return (
+    <PageState load={pendingUntilAnswered(load)} empty="No vulnerabilities found.">
+      {(list) => <VulnerabilityList list={list} canDeploy={canDeploy} />}
+    </PageState>
+  );
+}
+
+function VulnerabilityList({ list, canDeploy }: { list: Vulnerability[]; canDeploy: boolean }) {
+  const [open, setOpen] = useState<ReadonlySet<string>>(() => new Set());
   const counts = vulnerabilityCounts(list);
   const toggle = (id: string) => {
     const next = new Set(open);
