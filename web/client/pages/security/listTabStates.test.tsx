@@ -10,16 +10,16 @@ import { VulnerabilitiesTab } from './vulnerabilities/VulnerabilitiesTab';
 
 const loadOf = <T,>(data: T[] | null, error = ''): TabLoad<T[]> => ({ data, loading: false, error, reload: vi.fn(async () => {}) });
 
-const tabs: [string, (load: TabLoad<never[]>) => ReactElement, string][] = [
-  ['devices', (load) => <DevicesTab load={load} />, 'No devices found.'],
-  ['sign-ins', (load) => <SignInsTab load={load} />, 'No sign-in logs found.'],
-  ['vulnerabilities', (load) => <VulnerabilitiesTab load={load} canDeploy={false} />, 'No vulnerabilities found.'],
+const tabs: [string, (load: TabLoad<never[]>) => ReactElement, string, string][] = [
+  ['devices', (load) => <DevicesTab load={load} />, 'No devices found.', 'Loading devices...'],
+  ['sign-ins', (load) => <SignInsTab load={load} />, 'No sign-in logs found.', 'Loading sign-in logs...'],
+  ['vulnerabilities', (load) => <VulnerabilitiesTab load={load} canDeploy={false} />, 'No vulnerabilities found.', 'Loading vulnerabilities...'],
 ];
 
 describe('the lazily read security lists', () => {
-  it.each(tabs)('%s: an unanswered read shows loading, not the empty text', (_name, tab, empty) => {
+  it.each(tabs)('%s: an unanswered read shows loading, not the empty text', (_name, tab, empty, loading) => {
     renderWithApp(tab(loadOf(null)));
-    expect(screen.getByRole('status')).toBeInTheDocument();
+    expect(screen.getByRole('status')).toHaveTextContent(loading);
     expect(screen.queryByText(empty)).toBeNull();
   });
 
@@ -29,8 +29,8 @@ describe('the lazily read security lists', () => {
   });
 
   it.each([
-    ['devices', <DevicesTab load={loadOf(null, 'Graph unreachable')} />, 'Graph unreachable'],
-    ['sign-ins', <SignInsTab load={loadOf(null, 'Graph unreachable')} />, 'Graph unreachable'],
+    ['devices', <DevicesTab load={loadOf(null, 'Graph unreachable')} />, 'Error: Graph unreachable'],
+    ['sign-ins', <SignInsTab load={loadOf(null, 'Graph unreachable')} />, 'Error: Graph unreachable'],
     ['vulnerabilities', <VulnerabilitiesTab load={loadOf(null, 'Defender down')} canDeploy={false} />, 'Defender down'],
     ['vulnerabilities refused', <VulnerabilitiesTab load={loadOf(null, 'HTTP 403 Forbidden')} canDeploy={false} />, 'WindowsDefenderATP Permissions Required'],
   ])('%s: a failed read shows the error', (_name, tab, text) => {

@@ -29,7 +29,7 @@ const columns: Column<SecurityDevice>[] = [
 
 export function DevicesTab({ load }: { load: TabLoad<SecurityDevice[]> }) {
   return (
-    <PageState load={pendingUntilAnswered(load)} empty="No devices found.">
+    <PageState load={pendingUntilAnswered(load, 'Error: ')} loadingText="Loading devices..." empty="No devices found.">
       {(devices) => <DataTable columns={columns} rows={devices} rowKey={(d) => d.id} rowClassName={(d) => (isStaleDevice(d.lastSyncDateTime) ? 'bg-amber-50' : '')} />}
     </PageState>
   );

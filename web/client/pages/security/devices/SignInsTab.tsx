@@ -17,7 +17,7 @@ const columns: Column<SignIn>[] = [
 
 export function SignInsTab({ load }: { load: TabLoad<SignIn[]> }) {
   return (
-    <PageState load={pendingUntilAnswered(load)} empty="No sign-in logs found.">
+    <PageState load={pendingUntilAnswered(load, 'Error: ')} loadingText="Loading sign-in logs..." empty="No sign-in logs found.">
       {(signIns) => <DataTable columns={columns} rows={signIns} rowKey={(s) => s.id} rowClassName={(s) => (isFlaggedSignIn(s) ? 'bg-red-50' : '')} />}
     </PageState>
   );

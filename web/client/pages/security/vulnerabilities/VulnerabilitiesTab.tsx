@@ -12,7 +12,7 @@ import { VulnerabilityDetail } from './VulnerabilityDetail';
 export function VulnerabilitiesTab({ load, canDeploy }: { load: TabLoad<Vulnerability[]>; canDeploy: boolean }) {
   if (load.error && !load.data) return <PermissionWarning message={load.error} />;
   return (
-    <PageState load={pendingUntilAnswered(load)} empty="No vulnerabilities found.">
+    <PageState load={pendingUntilAnswered(load)} loadingText="Loading vulnerabilities..." empty="No vulnerabilities found.">
       {(list) => <VulnerabilityList list={list} canDeploy={canDeploy} />}
     </PageState>
   );
