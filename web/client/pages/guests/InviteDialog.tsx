@@ -1,5 +1,5 @@
 import { useRef, useState, type FormEvent } from 'react';
-import { ActionButton, CopyButton, Dialog, ErrorBox, FormField, api, errorMessage } from '../../frame';
+import { CopyButton, Dialog, ErrorBox, FormField, SubmitFooter, api, errorMessage } from '../../frame';
 import { emptyInviteForm, invitation, invitedBanner, type InviteForm, type InvitedBanner } from './invitation';
 
 export function InviteDialog({ onClose, onInvited }: { onClose: () => void; onInvited: (banner: InvitedBanner) => void }) {
@@ -34,16 +34,7 @@ export function InviteDialog({ onClose, onInvited }: { onClose: () => void; onIn
       onClose={onClose}
       onSubmit={(e) => void submit(e)}
       initialFocus={emailRef}
-      footer={
-        <>
-          <button type="button" className="btn-secondary" onClick={onClose}>
-            Cancel
-          </button>
-          <ActionButton type="submit" variant="primary" busy={busy} busyText="Inviting...">
-            Send Invitation
-          </ActionButton>
-        </>
-      }
+      footer={<SubmitFooter onCancel={onClose} submitLabel="Send Invitation" busy={busy} busyText="Inviting..." />}
     >
       <div className="space-y-3">
         {error && (

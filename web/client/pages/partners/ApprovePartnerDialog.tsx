@@ -1,6 +1,6 @@
 import { CheckCircle2, Search } from 'lucide-react';
 import { useRef, useState, type FormEvent } from 'react';
-import { ActionButton, Dialog, ErrorBox, FormField, api, errorMessage, type TenantLookup } from '../../frame';
+import { ActionButton, Dialog, ErrorBox, FormField, SubmitFooter, api, errorMessage, type TenantLookup } from '../../frame';
 import { approveBody, canApprove, canResolve, type ApproveForm } from './partnerRules';
 
 export function ApprovePartnerDialog({ onClose, onApproved }: { onClose: () => void; onApproved: () => void }) {
@@ -53,16 +53,7 @@ export function ApprovePartnerDialog({ onClose, onApproved }: { onClose: () => v
       onClose={onClose}
       onSubmit={(e) => void submit(e)}
       initialFocus={domainRef}
-      footer={
-        <>
-          <button type="button" className="btn-secondary" onClick={onClose}>
-            Cancel
-          </button>
-          <ActionButton type="submit" variant="primary" busy={busy === 'approve'} busyText="Approving…" disabled={!canApprove(form)}>
-            Approve Partner
-          </ActionButton>
-        </>
-      }
+      footer={<SubmitFooter onCancel={onClose} submitLabel="Approve Partner" busy={busy === 'approve'} busyText="Approving…" disabled={!canApprove(form)} />}
     >
       <div className="space-y-3">
         <ErrorBox message={error} />

@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from 'react';
-import { ActionButton, api, Dialog, ErrorBox, FormField, localDateTime, useAction, type PoamDraft, type PoamItem } from '../../frame';
+import { api, Dialog, ErrorBox, FormField, SubmitFooter, localDateTime, useAction, type PoamDraft, type PoamItem } from '../../frame';
 import { poamSeverities, poamStatuses, targetDay } from './poamStatus';
 
 export type EditTarget = { kind: 'new' } | { kind: 'existing'; item: PoamItem };
@@ -71,16 +71,7 @@ export function PoamEditor({ target, onClose, onSaved }: PoamEditorProps) {
       size="lg"
       onClose={onClose}
       onSubmit={(e) => void submit(e)}
-      footer={
-        <>
-          <button type="button" className="btn-secondary" onClick={onClose}>
-            Cancel
-          </button>
-          <ActionButton type="submit" variant="primary" busy={action.isBusy('save')}>
-            {existing ? 'Save Changes' : 'Create Item'}
-          </ActionButton>
-        </>
-      }
+      footer={<SubmitFooter onCancel={onClose} submitLabel={existing ? 'Save Changes' : 'Create Item'} busy={action.isBusy('save')} />}
     >
       <div className="space-y-4 pt-2">
         <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">

@@ -1,6 +1,6 @@
 import { CheckCircle2 } from 'lucide-react';
 import { useEffect, useRef, useState, type FormEvent } from 'react';
-import { ActionButton, Dialog, ErrorBox, FormField, api, errorMessage } from '../../../frame';
+import { Dialog, ErrorBox, PasswordField, SubmitFooter, api, errorMessage } from '../../../frame';
 import { passwordChangeError } from './accountForm';
 
 const CLOSE_AFTER_MS = 1500;
@@ -53,18 +53,7 @@ export function ChangePasswordDialog({ onClose }: { onClose: () => void }) {
       onClose={onClose}
       onSubmit={(e) => void change(e)}
       initialFocus={firstRef}
-      footer={
-        <>
-          <button type="button" className="btn-secondary" onClick={onClose}>
-            Cancel
-          </button>
-          {!done && (
-            <ActionButton type="submit" variant="primary" busy={saving} busyText="Saving...">
-              Change
-            </ActionButton>
-          )}
-        </>
-      }
+      footer={<SubmitFooter onCancel={onClose} submitLabel="Change" busy={saving} busyText="Saving..." hideSubmit={done} />}
     >
       {done ? (
         <p role="status" className="flex items-center gap-2 py-4 text-sm font-medium text-green-800">
@@ -74,15 +63,9 @@ export function ChangePasswordDialog({ onClose }: { onClose: () => void }) {
       ) : (
         <div className="space-y-3">
           <ErrorBox message={error} />
-          <FormField label="Current Password">
-            <input ref={firstRef} type="password" className="field" autoComplete="current-password" value={current} onChange={(e) => setCurrent(e.target.value)} />
-          </FormField>
-          <FormField label="New Password">
-            <input type="password" className="field" autoComplete="new-password" value={next} onChange={(e) => setNext(e.target.value)} />
-          </FormField>
-          <FormField label="Confirm New Password">
-            <input type="password" className="field" autoComplete="new-password" value={confirmation} onChange={(e) => setConfirmation(e.target.value)} />
-          </FormField>
+          <PasswordField label="Current Password" autoComplete="current-password" inputRef={firstRef} value={current} onChange={setCurrent} />
+          <PasswordField label="New Password" autoComplete="new-password" value={next} onChange={setNext} />
+          <PasswordField label="Confirm New Password" autoComplete="new-password" value={confirmation} onChange={setConfirmation} />
         </div>
       )}
     </Dialog>

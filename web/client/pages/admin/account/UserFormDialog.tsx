@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from 'react';
-import { ActionButton, Dialog, ErrorBox, FormField, api, errorMessage, permissionFlags, type UserRecord } from '../../../frame';
+import { Dialog, ErrorBox, FormField, SubmitFooter, api, errorMessage, permissionFlags, type UserRecord } from '../../../frame';
 import { accountFormFor, longEnough, newAccountForm, passwordTooShort, roleOptions, savePlan, setFlag, type AccountForm } from './accountForm';
 import { EntraLinkField } from './EntraLinkField';
 import { PasswordInput } from './PasswordInput';
@@ -52,16 +52,7 @@ export function UserFormDialog({ account, onClose, onSaved }: Props) {
       size="lg"
       onClose={onClose}
       onSubmit={(e) => void save(e)}
-      footer={
-        <>
-          <button type="button" className="btn-secondary" onClick={onClose}>
-            Cancel
-          </button>
-          <ActionButton type="submit" variant="primary" busy={saving} busyText="Saving...">
-            Save
-          </ActionButton>
-        </>
-      }
+      footer={<SubmitFooter onCancel={onClose} submitLabel="Save" busy={saving} busyText="Saving..." />}
     >
       <div className="space-y-3">
         <ErrorBox message={error} />

@@ -1,6 +1,6 @@
 import { Lock } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, ErrorBox, FormField, useAction } from '../../../frame';
+import { ActionButton, api, ErrorBox, PasswordField, useAction } from '../../../frame';
 import { saveTextFile } from '../savedFile';
 import { kitExportFileName, kitExportFileText } from './kitFile';
 import { passphraseProblem } from './passphraseRules';
@@ -44,12 +44,8 @@ export function PrimaryExportTab() {
       }}
     >
       <div className="grid gap-4 md:grid-cols-2">
-        <FormField label="Passphrase (12+ chars)">
-          <input className="field" type="password" autoComplete="off" value={passphrase} onChange={(e) => setPassphrase(e.target.value)} />
-        </FormField>
-        <FormField label="Confirm passphrase">
-          <input className="field" type="password" autoComplete="off" value={confirmation} onChange={(e) => setConfirmation(e.target.value)} />
-        </FormField>
+        <PasswordField label="Passphrase (12+ chars)" autoComplete="off" value={passphrase} onChange={setPassphrase} />
+        <PasswordField label="Confirm passphrase" autoComplete="off" value={confirmation} onChange={setConfirmation} />
       </div>
       <label className="flex items-start gap-2">
         <input type="checkbox" className="mt-0.5" checked={includeUsers} onChange={(e) => setIncludeUsers(e.target.checked)} />

@@ -1,6 +1,6 @@
 import { AlertTriangle, CheckCircle2, Trash2, Upload } from 'lucide-react';
 import { useRef, useState } from 'react';
-import { ActionButton, api, ErrorBox, FormField, useAction } from '../../../frame';
+import { ActionButton, api, ErrorBox, FormField, PasswordField, useAction } from '../../../frame';
 import { kitFileOnDisk, kitImportOutcome, type KitImportOutcome } from './importResult';
 import { kitTextPreview, parseKitText, readKitFile } from './kitFile';
 
@@ -67,9 +67,7 @@ export function PrimaryImportTab() {
           <pre className="mt-2 max-h-40 overflow-auto font-mono break-all whitespace-pre-wrap text-slate-600">{kitTextPreview(text)}</pre>
         </details>
       )}
-      <FormField label="Passphrase">
-        <input className="field" type="password" autoComplete="off" value={passphrase} onChange={(e) => setPassphrase(e.target.value)} />
-      </FormField>
+      <PasswordField label="Passphrase" autoComplete="off" value={passphrase} onChange={setPassphrase} />
       <ErrorBox message={problem || action.error} />
       <ActionButton
         variant="primary"
