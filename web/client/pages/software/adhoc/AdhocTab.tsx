@@ -2,12 +2,15 @@ import { Hammer, Terminal } from 'lucide-react';
 import { useState } from 'react';
 import { ActionButton, api, ApiError, errorMessage, FormField, useBusy } from '../../../frame';
 import { adhocItem, adhocReasonQuestion } from '../model/queueRequest';
-import { adhocScriptRequest, canUpload, scriptPackage, type RequiredAck } from '../model/scriptRequests';
-import { noRightText, queuedText, uploadMessage } from '../model/uploadMessage';
+import { adhocScriptRequest, canUpload, type RequiredAck } from '../model/scriptRequests';
+import { noRightText, queuedText } from '../model/uploadMessage';
+import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
 import { SendControls } from '../parts/SendControls';
 import type { TabContext } from '../parts/tabContext';
 import { TabMessageLine, type LineMessage } from '../parts/TabMessageLine';
+import { useQueueRequest } from '../parts/useQueueRequest';
+import { useScriptUpload } from '../parts/useScriptUpload';
 import { TargetPicker } from '../targets/TargetPicker';
 import { safetyReviewFrom, type SafetyReview } from './safetyReview';
 import { SafetyReviewDialog } from './SafetyReviewDialog';
@@ -27,8 +30,8 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
   const [review, setReview] = useState<SafetyReview | null>(null);
   const [message, setMessage] = useState<LineMessage | null>(null);
   const [building, runBuild] = useBusy();
-  const [uploading, runUpload] = useBusy();
-  const [requesting, runRequest] = useBusy();
+  const { uploading, upload } = useScriptUpload('adhoc', ctx, setMessage);
+  const { requesting, request } = useQueueRequest(ctx, setMessage);
 
   const build = (acknowledged: RequiredAck | null) =>
     runBuild(async () => {
@@ -46,30 +49,8 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
       }
     });
 
-  const upload = () => {
-    if (!canUpload(script, name)) return;
-    void runUpload(async () => {
-      try {
-        const answer = await api.uploadToIntune(scriptPackage({ tab: 'adhoc' }, name, script, ctx.groupId));
-        setMessage(uploadMessage('adhoc', answer, ctx.groupName));
-      } catch (e) {
-        setMessage({ tone: 'error', text: errorMessage(e) });
-      }
-    });
-  };
-
-  const request = () =>
-    ctx.askReason(adhocReasonQuestion, (notes) =>
-      void runRequest(async () => {
-        try {
-          const item = adhocItem({ scriptBody: body, targetDevices: ctx.targets, scriptName: name, groupId: ctx.groupId }, notes);
-          await api.submitQueueItem({ ...item, payload: { ...item.payload } });
-          setMessage({ tone: 'success', text: queuedText.adhoc });
-        } catch (e) {
-          setMessage({ tone: 'error', text: errorMessage(e) });
-        }
-      }),
-    );
+  const requestApproval = () =>
+    request(adhocReasonQuestion, (notes) => adhocItem({ scriptBody: body, targetDevices: ctx.targets, scriptName: name, groupId: ctx.groupId }, notes), queuedText.adhoc);
 
   return (
     <div className="space-y-6">
@@ -104,10 +85,7 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
           Targeting
         </h2>
         <TargetPicker tab="adhoc" chosen={ctx.chosen} total={ctx.managed.length} onChoose={ctx.openPicker} onRemove={ctx.removeTarget} />
-        <FormField label="Intune script display name">
-          <input className="field" value={name} onChange={(e) => setName(e.target.value)} />
-        </FormField>
-        <p className="text-sm text-slate-600">{ctx.groupLine}</p>
+        <ScriptNameField name={name} onName={setName} groupLine={ctx.groupLine} />
         <ActionButton variant="primary" icon={Hammer} busy={building} disabled={body.trim() === '' || ctx.targets.length === 0} onClick={() => void build(null)}>
           Build Wrapped Script
         </ActionButton>
@@ -122,9 +100,9 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
               mode={ctx.sendMode}
               uploadReady={canUpload(script, name)}
               uploading={uploading}
-              onUpload={upload}
+              onUpload={() => upload(script, name)}
               requesting={requesting}
-              onRequest={request}
+              onRequest={requestApproval}
               noRight={noRightText.adhoc}
             />
           )}
@@ -137,7 +115,7 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
           busy={building}
           onQueue={() => {
             setReview(null);
-            request();
+            requestApproval();
           }}
           onGenerate={() => void build(review.requireAck)}
           onClose={() => setReview(null)}

@@ -1,6 +1,6 @@
 import { AlertTriangle, Hammer, Loader2, RotateCw } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, DataTable, errorMessage, FormField, useBusy, type DetectedApp, type DetectedApps, type Exclusion } from '../../../frame';
+import { ActionButton, api, DataTable, errorMessage, useBusy, type DetectedApp, type DetectedApps, type Exclusion } from '../../../frame';
 import {
   buildScriptLabel,
   catalogRows,
@@ -13,12 +13,15 @@ import {
   type CatalogRow,
 } from '../model/detectedApps';
 import { softwareChangeItem, softwareReasonQuestion } from '../model/queueRequest';
-import { canUpload, generateScriptRequest, scriptPackage, type ActionMode } from '../model/scriptRequests';
-import { noRightText, queuedText, uploadMessage } from '../model/uploadMessage';
+import { canUpload, generateScriptRequest, type ActionMode } from '../model/scriptRequests';
+import { noRightText, queuedText } from '../model/uploadMessage';
+import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
 import { SendControls } from '../parts/SendControls';
 import type { TabContext } from '../parts/tabContext';
 import { TabMessageLine, type LineMessage } from '../parts/TabMessageLine';
+import { useQueueRequest } from '../parts/useQueueRequest';
+import { useScriptUpload } from '../parts/useScriptUpload';
 import { exclusionButtonText, exclusionsFor, exclusionTargets, type ExclusionTarget } from '../targets/exclusions';
 import { TargetPicker } from '../targets/TargetPicker';
 import { AppVersions } from './AppVersions';
@@ -55,8 +58,8 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
   const [script, setScript] = useState('');
   const [message, setMessage] = useState<LineMessage | null>(null);
   const [building, runBuild] = useBusy();
-  const [uploading, runUpload] = useBusy();
-  const [requesting, runRequest] = useBusy();
+  const { uploading, upload } = useScriptUpload('winget', ctx, setMessage);
+  const { requesting, request } = useQueueRequest(ctx, setMessage);
 
   const tracked = apps?.tracked ?? [];
   const prohibited = apps?.prohibited ?? [];
@@ -75,29 +78,11 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
       }
     });
 
-  const upload = () => {
-    if (!canUpload(script, name)) return;
-    void runUpload(async () => {
-      try {
-        const answer = await api.uploadToIntune(scriptPackage({ tab: 'winget' }, name, script, ctx.groupId));
-        setMessage(uploadMessage('winget', answer, ctx.groupName));
-      } catch (e) {
-        setMessage({ tone: 'error', text: errorMessage(e) });
-      }
-    });
-  };
-
-  const request = () =>
-    ctx.askReason(softwareReasonQuestion, (notes) =>
-      void runRequest(async () => {
-        try {
-          const item = softwareChangeItem({ mode, packages: [...update], removePackages: [...removal], targetDevices: ctx.targets, scriptName: name }, notes);
-          await api.submitQueueItem({ ...item, payload: { ...item.payload } });
-          setMessage({ tone: 'success', text: queuedText.software });
-        } catch (e) {
-          setMessage({ tone: 'error', text: errorMessage(e) });
-        }
-      }),
+  const requestApproval = () =>
+    request(
+      softwareReasonQuestion,
+      (notes) => softwareChangeItem({ mode, packages: [...update], removePackages: [...removal], targetDevices: ctx.targets, scriptName: name }, notes),
+      queuedText.software,
     );
 
   const selectCell = (row: CatalogRow) => {
@@ -236,10 +221,7 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
             </ul>
           </div>
         )}
-        <FormField label="Intune script display name">
-          <input className="field" value={name} onChange={(e) => setName(e.target.value)} />
-        </FormField>
-        <p className="text-sm text-slate-600">{ctx.groupLine}</p>
+        <ScriptNameField name={name} onName={setName} groupLine={ctx.groupLine} />
         <ActionButton
           variant="primary"
           icon={Hammer}
@@ -266,9 +248,9 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
           mode={ctx.sendMode}
           uploadReady={canUpload(script, name)}
           uploading={uploading}
-          onUpload={upload}
+          onUpload={() => upload(script, name)}
           requesting={requesting}
-          onRequest={request}
+          onRequest={requestApproval}
           noRight={noRightText.software}
         />
       </div>

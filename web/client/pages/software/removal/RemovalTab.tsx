@@ -1,12 +1,13 @@
 import { AlertTriangle, Hammer, Loader2, MonitorSmartphone, Trash2, UploadCloud } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
-import { ActionButton, api, errorMessage, FormField, useBusy, type DetectedApps } from '../../../frame';
+import { ActionButton, api, errorMessage, useBusy, type DetectedApps } from '../../../frame';
 import { appName, initialRemovalChoice, plural, removalCandidates, type RemovalCandidate } from '../model/detectedApps';
-import { canUpload, removalScriptRequest, scriptPackage } from '../model/scriptRequests';
-import { uploadMessage } from '../model/uploadMessage';
+import { canUpload, removalScriptRequest } from '../model/scriptRequests';
+import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
 import type { TabContext } from '../parts/tabContext';
 import { TabMessageLine, type LineMessage } from '../parts/TabMessageLine';
+import { useScriptUpload } from '../parts/useScriptUpload';
 import { TargetPicker } from '../targets/TargetPicker';
 import { CandidateDevices } from './CandidateDevices';
 
@@ -25,7 +26,7 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
   const [message, setMessage] = useState<LineMessage | null>(null);
   const [openDevices, setOpenDevices] = useState<ReadonlySet<string>>(new Set());
   const [building, runBuild] = useBusy();
-  const [uploading, runUpload] = useBusy();
+  const { uploading, upload } = useScriptUpload('removal', ctx, setMessage);
 
   // The prohibited apps are chosen at first, as long as nothing else was.
   useEffect(() => {
@@ -59,15 +60,6 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
         ctx.setPageError('');
       } catch (e) {
         ctx.setPageError(errorMessage(e));
-      }
-    });
-  const upload = () =>
-    runUpload(async () => {
-      try {
-        const answer = await api.uploadToIntune(scriptPackage({ tab: 'removal' }, name, script, ctx.groupId));
-        setMessage(uploadMessage('removal', answer, ctx.groupName));
-      } catch (e) {
-        setMessage({ tone: 'error', text: errorMessage(e) });
       }
     });
 
@@ -164,16 +156,13 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
           Targeting
         </h2>
         <TargetPicker tab="removal" chosen={ctx.chosen} total={ctx.managed.length} onChoose={ctx.openPicker} onRemove={ctx.removeTarget} />
-        <FormField label="Intune script display name">
-          <input className="field" value={name} onChange={(e) => setName(e.target.value)} />
-        </FormField>
-        <p className="text-sm text-slate-600">{ctx.groupLine}</p>
+        <ScriptNameField name={name} onName={setName} groupLine={ctx.groupLine} />
         <div className="flex flex-wrap items-center gap-2">
           <ActionButton variant="primary" icon={Hammer} busy={building} disabled={choice.size === 0} onClick={() => void build()}>
             Build Removal Script ({choice.size})
           </ActionButton>
           {script && ctx.sendMode === 'deploy' && (
-            <ActionButton icon={UploadCloud} busy={uploading} busyText="Uploading to Intune..." disabled={!canUpload(script, name)} onClick={() => void upload()}>
+            <ActionButton icon={UploadCloud} busy={uploading} busyText="Uploading to Intune..." disabled={!canUpload(script, name)} onClick={() => upload(script, name)}>
               Upload to Intune
             </ActionButton>
           )}
