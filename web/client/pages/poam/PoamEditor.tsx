@@ -1,4 +1,4 @@
-import { useState, type FormEvent } from 'react';
+import { useState, type ChangeEvent, type FormEvent } from 'react';
 import { api, Dialog, ErrorBox, FormField, SubmitFooter, localDateTime, useAction, type PoamDraft, type PoamItem } from '../../frame';
 import { poamSeverities, poamStatuses, targetDay } from './poamStatus';
 
@@ -40,8 +40,38 @@ function draftOf(target: EditTarget): PoamDraft & Partial<PoamItem> {
   };
 }
 
+const longTexts = [
+  {
+    field: 'description',
+    label: 'Description / Finding',
+    rows: 10,
+    placeholder: "What's missing or partially implemented? Reference assessor finding numbers if applicable.",
+  },
+  { field: 'resources', label: 'Remediation Plan / Resources', rows: 6, placeholder: 'Steps to close the finding. Resources required (budget, headcount, vendor).' },
+] as const;
+
 // A value the server sent that is not in the list stays selectable, so saving does not change it silently.
 const choices = (known: readonly string[], current: string) => (known.includes(current) ? known : [...known, current]);
+
+interface ChoiceFieldProps {
+  id: string;
+  label: string;
+  known: readonly string[];
+  value: string;
+  onChange: (e: ChangeEvent<HTMLSelectElement>) => void;
+}
+
+function ChoiceField({ id, label, known, value, onChange }: ChoiceFieldProps) {
+  return (
+    <FormField id={id} label={label}>
+      <select className="field" value={value} onChange={onChange}>
+        {choices(known, value).map((s) => (
+          <option key={s}>{s}</option>
+        ))}
+      </select>
+    </FormField>
+  );
+}
 
 export function PoamEditor({ target, onClose, onSaved }: PoamEditorProps) {
   const [draft, setDraft] = useState(() => draftOf(target));
@@ -78,43 +108,18 @@ export function PoamEditor({ target, onClose, onSaved }: PoamEditorProps) {
           <FormField id="poam-control" label="Control ID" required>
             <input className="field font-mono" placeholder="e.g. AC.L2-3.1.5" value={draft.controlId} onChange={set('controlId')} />
           </FormField>
-          <FormField id="poam-severity" label="Severity">
-            <select className="field" value={draft.severity} onChange={set('severity')}>
-              {choices(poamSeverities, draft.severity).map((s) => (
-                <option key={s}>{s}</option>
-              ))}
-            </select>
-          </FormField>
+          <ChoiceField id="poam-severity" label="Severity" known={poamSeverities} value={draft.severity} onChange={set('severity')} />
         </div>
         <FormField id="poam-title" label="Title" required>
           <input className="field" placeholder="Brief description of the deficiency" value={draft.title} onChange={set('title')} />
         </FormField>
-        <FormField id="poam-description" label="Description / Finding">
-          <textarea
-            rows={10}
-            className="field"
-            placeholder="What's missing or partially implemented? Reference assessor finding numbers if applicable."
-            value={draft.description}
-            onChange={set('description')}
-          />
-        </FormField>
-        <FormField id="poam-resources" label="Remediation Plan / Resources">
-          <textarea
-            rows={6}
-            className="field"
-            placeholder="Steps to close the finding. Resources required (budget, headcount, vendor)."
-            value={draft.resources}
-            onChange={set('resources')}
-          />
-        </FormField>
-        <div className="grid grid-cols-1 gap-4 sm:grid-cols-3">
-          <FormField id="poam-status" label="Status">
-            <select className="field" value={draft.status} onChange={set('status')}>
-              {choices(poamStatuses, draft.status).map((s) => (
-                <option key={s}>{s}</option>
-              ))}
-            </select>
+        {longTexts.map(({ field, label, rows, placeholder }) => (
+          <FormField key={field} id={`poam-${field}`} label={label}>
+            <textarea rows={rows} className="field" placeholder={placeholder} value={draft[field]} onChange={set(field)} />
           </FormField>
+        ))}
+        <div className="grid grid-cols-1 gap-4 sm:grid-cols-3">
+          <ChoiceField id="poam-status" label="Status" known={poamStatuses} value={draft.status} onChange={set('status')} />
           <FormField id="poam-target" label="Target Date">
             <input type="date" className="field" value={draft.targetDate} onChange={set('targetDate')} />
           </FormField>
