@@ -2,7 +2,7 @@ import { Hammer, Terminal } from 'lucide-react';
 import { useState } from 'react';
 import { ActionButton, api, ApiError, errorMessage, FormField, useBusy } from '../../../frame';
 import { adhocItem, adhocReasonQuestion } from '../model/queueRequest';
-import { adhocScriptRequest, canUpload, type RequiredAck } from '../model/scriptRequests';
+import { adhocScriptRequest, type RequiredAck } from '../model/scriptRequests';
 import { noRightText, queuedText } from '../model/uploadMessage';
 import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
@@ -30,8 +30,14 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
   const [review, setReview] = useState<SafetyReview | null>(null);
   const [message, setMessage] = useState<LineMessage | null>(null);
   const [building, runBuild] = useBusy();
-  const { uploading, upload } = useScriptUpload('adhoc', ctx, setMessage);
-  const { requesting, request } = useQueueRequest(ctx, setMessage);
+  const uploads = useScriptUpload({ tab: 'adhoc', script, name, group: ctx, show: setMessage });
+  const requests = useQueueRequest({
+    askReason: ctx.askReason,
+    question: adhocReasonQuestion,
+    itemFor: (notes) => adhocItem({ scriptBody: body, targetDevices: ctx.targets, scriptName: name, groupId: ctx.groupId }, notes),
+    queued: queuedText.adhoc,
+    show: setMessage,
+  });
 
   const build = (acknowledged: RequiredAck | null) =>
     runBuild(async () => {
@@ -48,9 +54,6 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
         else ctx.setPageError(errorMessage(e));
       }
     });
-
-  const requestApproval = () =>
-    request(adhocReasonQuestion, (notes) => adhocItem({ scriptBody: body, targetDevices: ctx.targets, scriptName: name, groupId: ctx.groupId }, notes), queuedText.adhoc);
 
   return (
     <div className="space-y-6">
@@ -96,15 +99,7 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
           {script && <ScriptPreview title="Wrapped script preview (this is what Intune runs)" script={script} />}
           <TabMessageLine message={message} />
           {script && (
-            <SendControls
-              mode={ctx.sendMode}
-              uploadReady={canUpload(script, name)}
-              uploading={uploading}
-              onUpload={() => upload(script, name)}
-              requesting={requesting}
-              onRequest={requestApproval}
-              noRight={noRightText.adhoc}
-            />
+            <SendControls mode={ctx.sendMode} {...uploads} {...requests} noRight={noRightText.adhoc} />
           )}
         </section>
       )}
@@ -115,7 +110,7 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
           busy={building}
           onQueue={() => {
             setReview(null);
-            requestApproval();
+            requests.onRequest();
           }}
           onGenerate={() => void build(review.requireAck)}
           onClose={() => setReview(null)}

@@ -13,7 +13,7 @@ import {
   type CatalogRow,
 } from '../model/detectedApps';
 import { softwareChangeItem, softwareReasonQuestion } from '../model/queueRequest';
-import { canUpload, generateScriptRequest, type ActionMode } from '../model/scriptRequests';
+import { generateScriptRequest, type ActionMode } from '../model/scriptRequests';
 import { noRightText, queuedText } from '../model/uploadMessage';
 import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
@@ -58,8 +58,14 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
   const [script, setScript] = useState('');
   const [message, setMessage] = useState<LineMessage | null>(null);
   const [building, runBuild] = useBusy();
-  const { uploading, upload } = useScriptUpload('winget', ctx, setMessage);
-  const { requesting, request } = useQueueRequest(ctx, setMessage);
+  const uploads = useScriptUpload({ tab: 'winget', script, name, group: ctx, show: setMessage });
+  const requests = useQueueRequest({
+    askReason: ctx.askReason,
+    question: softwareReasonQuestion,
+    itemFor: (notes) => softwareChangeItem({ mode, packages: [...update], removePackages: [...removal], targetDevices: ctx.targets, scriptName: name }, notes),
+    queued: queuedText.software,
+    show: setMessage,
+  });
 
   const tracked = apps?.tracked ?? [];
   const prohibited = apps?.prohibited ?? [];
@@ -77,13 +83,6 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
         ctx.setPageError(errorMessage(e));
       }
     });
-
-  const requestApproval = () =>
-    request(
-      softwareReasonQuestion,
-      (notes) => softwareChangeItem({ mode, packages: [...update], removePackages: [...removal], targetDevices: ctx.targets, scriptName: name }, notes),
-      queuedText.software,
-    );
 
   const selectCell = (row: CatalogRow) => {
     const { app, prohibited: isProhibited } = row;
@@ -244,15 +243,7 @@ export function CatalogTab({ ctx, apps, loading, update, removal, onUpdateChange
           </>
         )}
         <TabMessageLine message={message} />
-        <SendControls
-          mode={ctx.sendMode}
-          uploadReady={canUpload(script, name)}
-          uploading={uploading}
-          onUpload={() => upload(script, name)}
-          requesting={requesting}
-          onRequest={requestApproval}
-          noRight={noRightText.software}
-        />
+        <SendControls mode={ctx.sendMode} {...uploads} {...requests} noRight={noRightText.software} />
       </div>
     </div>
   );

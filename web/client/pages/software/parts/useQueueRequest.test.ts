@@ -18,8 +18,9 @@ describe('useQueueRequest', () => {
     const askReason = vi.fn((_question: string, onReason: (notes: string) => void) => {
       giveReason = onReason;
     });
-    const { result } = renderHook(() => useQueueRequest({ askReason }, show));
-    act(() => result.current.request('Why?', (notes) => adhocItem({ scriptBody: 'dir', targetDevices: [], scriptName: 'One-off' }, notes), 'Queued.'));
+    const itemFor = (notes: string) => adhocItem({ scriptBody: 'dir', targetDevices: [], scriptName: 'One-off' }, notes);
+    const { result } = renderHook(() => useQueueRequest({ askReason, question: 'Why?', itemFor, queued: 'Queued.', show }));
+    act(() => result.current.onRequest());
     expect(askReason).toHaveBeenCalledWith('Why?', expect.any(Function));
     expect(calls).toHaveLength(0);
     act(() => giveReason('patch one device'));

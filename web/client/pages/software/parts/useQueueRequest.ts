@@ -3,11 +3,20 @@ import type { AdhocPayload, QueueItem, SoftwareChangePayload } from '../model/qu
 import type { TabContext } from './tabContext';
 import type { LineMessage } from './TabMessageLine';
 
+export interface QueueRequestInput {
+  askReason: TabContext['askReason'];
+  question: string;
+  itemFor: (notes: string) => QueueItem<SoftwareChangePayload> | QueueItem<AdhocPayload>;
+  // The tab's line once the queue has taken the request.
+  queued: string;
+  show: (message: LineMessage) => void;
+}
+
 // Asks why, then sends the tab's request to the approval queue; the outcome becomes the tab's line.
-export function useQueueRequest(ctx: Pick<TabContext, 'askReason'>, show: (message: LineMessage) => void) {
+export function useQueueRequest({ askReason, question, itemFor, queued, show }: QueueRequestInput) {
   const [requesting, runRequest] = useBusy();
-  const request = (question: string, itemFor: (notes: string) => QueueItem<SoftwareChangePayload> | QueueItem<AdhocPayload>, queued: string) =>
-    ctx.askReason(question, (notes) =>
+  const onRequest = () =>
+    askReason(question, (notes) =>
       void runRequest(async () => {
         try {
           const item = itemFor(notes);
@@ -18,5 +27,5 @@ export function useQueueRequest(ctx: Pick<TabContext, 'askReason'>, show: (messa
         }
       }),
     );
-  return { requesting, request };
+  return { requesting, onRequest };
 }

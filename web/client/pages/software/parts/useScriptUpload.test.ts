@@ -35,8 +35,9 @@ describe('useScriptUpload', () => {
   ])('shows the outcome of $case', async ({ script, answer, sent, shown }) => {
     const calls = mockFetch(answer);
     const show = vi.fn<(message: LineMessage) => void>();
-    const { result } = renderHook(() => useScriptUpload('removal', group, show));
-    act(() => result.current.upload(script, 'Remove apps'));
+    const { result } = renderHook(() => useScriptUpload({ tab: 'removal', script, name: 'Remove apps', group, show }));
+    expect(result.current.uploadReady).toBe(sent === 1);
+    act(() => result.current.onUpload());
     // A refused script is dropped before any request, so there is nothing to wait for.
     if (sent) await vi.waitFor(() => expect(show).toHaveBeenCalled());
     await vi.waitFor(() => expect(result.current.uploading).toBe(false));

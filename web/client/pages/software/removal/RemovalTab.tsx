@@ -2,7 +2,7 @@ import { AlertTriangle, Hammer, Loader2, MonitorSmartphone, Trash2, UploadCloud 
 import { useEffect, useMemo, useState } from 'react';
 import { ActionButton, api, errorMessage, useBusy, type DetectedApps } from '../../../frame';
 import { appName, initialRemovalChoice, plural, removalCandidates, type RemovalCandidate } from '../model/detectedApps';
-import { canUpload, removalScriptRequest } from '../model/scriptRequests';
+import { removalScriptRequest } from '../model/scriptRequests';
 import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
 import type { TabContext } from '../parts/tabContext';
@@ -26,7 +26,7 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
   const [message, setMessage] = useState<LineMessage | null>(null);
   const [openDevices, setOpenDevices] = useState<ReadonlySet<string>>(new Set());
   const [building, runBuild] = useBusy();
-  const { uploading, upload } = useScriptUpload('removal', ctx, setMessage);
+  const uploads = useScriptUpload({ tab: 'removal', script, name, group: ctx, show: setMessage });
 
   // The prohibited apps are chosen at first, as long as nothing else was.
   useEffect(() => {
@@ -162,7 +162,7 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
             Build Removal Script ({choice.size})
           </ActionButton>
           {script && ctx.sendMode === 'deploy' && (
-            <ActionButton icon={UploadCloud} busy={uploading} busyText="Uploading to Intune..." disabled={!canUpload(script, name)} onClick={() => upload(script, name)}>
+            <ActionButton icon={UploadCloud} busy={uploads.uploading} busyText="Uploading to Intune..." disabled={!uploads.uploadReady} onClick={uploads.onUpload}>
               Upload to Intune
             </ActionButton>
           )}
