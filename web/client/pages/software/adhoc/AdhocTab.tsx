@@ -4,14 +4,13 @@ import { ActionButton, api, ApiError, errorMessage, FormField, useBusy } from '.
 import { adhocItem, adhocReasonQuestion } from '../model/queueRequest';
 import { adhocScriptRequest, type RequiredAck } from '../model/scriptRequests';
 import { noRightText, queuedText } from '../model/uploadMessage';
-import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
 import { SendControls } from '../parts/SendControls';
 import type { TabContext } from '../parts/tabContext';
 import { TabMessageLine, type LineMessage } from '../parts/TabMessageLine';
+import { TargetingSection } from '../parts/TargetingSection';
 import { useQueueRequest } from '../parts/useQueueRequest';
 import { useScriptUpload } from '../parts/useScriptUpload';
-import { TargetPicker } from '../targets/TargetPicker';
 import { safetyReviewFrom, type SafetyReview } from './safetyReview';
 import { SafetyReviewDialog } from './SafetyReviewDialog';
 
@@ -83,16 +82,11 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
         </FormField>
       </section>
 
-      <section className="card space-y-4 p-5" aria-labelledby="adhoc-targeting">
-        <h2 id="adhoc-targeting" className="text-base font-semibold text-slate-900">
-          Targeting
-        </h2>
-        <TargetPicker tab="adhoc" chosen={ctx.chosen} total={ctx.managed.length} onChoose={ctx.openPicker} onRemove={ctx.removeTarget} />
-        <ScriptNameField name={name} onName={setName} groupLine={ctx.groupLine} />
+      <TargetingSection tab="adhoc" ctx={ctx} name={name} onName={setName}>
         <ActionButton variant="primary" icon={Hammer} busy={building} disabled={body.trim() === '' || ctx.targets.length === 0} onClick={() => void build(null)}>
           Build Wrapped Script
         </ActionButton>
-      </section>
+      </TargetingSection>
 
       {(script || message) && (
         <section className="card space-y-3 p-5" aria-label="Wrapped script">

@@ -3,12 +3,11 @@ import { useEffect, useMemo, useState } from 'react';
 import { ActionButton, api, errorMessage, useBusy, type DetectedApps } from '../../../frame';
 import { appName, initialRemovalChoice, plural, removalCandidates, type RemovalCandidate } from '../model/detectedApps';
 import { removalScriptRequest } from '../model/scriptRequests';
-import { ScriptNameField } from '../parts/ScriptNameField';
 import { ScriptPreview } from '../parts/ScriptPreview';
 import type { TabContext } from '../parts/tabContext';
 import { TabMessageLine, type LineMessage } from '../parts/TabMessageLine';
+import { TargetingSection } from '../parts/TargetingSection';
 import { useScriptUpload } from '../parts/useScriptUpload';
-import { TargetPicker } from '../targets/TargetPicker';
 import { CandidateDevices } from './CandidateDevices';
 
 export interface RemovalTabProps {
@@ -151,12 +150,7 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
         {script && <ScriptPreview title="Generated removal script" script={script} />}
       </section>
 
-      <section className="card space-y-4 p-5" aria-labelledby="removal-targeting">
-        <h2 id="removal-targeting" className="text-base font-semibold text-slate-900">
-          Targeting
-        </h2>
-        <TargetPicker tab="removal" chosen={ctx.chosen} total={ctx.managed.length} onChoose={ctx.openPicker} onRemove={ctx.removeTarget} />
-        <ScriptNameField name={name} onName={setName} groupLine={ctx.groupLine} />
+      <TargetingSection tab="removal" ctx={ctx} name={name} onName={setName}>
         <div className="flex flex-wrap items-center gap-2">
           <ActionButton variant="primary" icon={Hammer} busy={building} disabled={choice.size === 0} onClick={() => void build()}>
             Build Removal Script ({choice.size})
@@ -168,7 +162,7 @@ export function RemovalTab({ ctx, apps, defaultName }: RemovalTabProps) {
           )}
         </div>
         <TabMessageLine message={message} />
-      </section>
+      </TargetingSection>
     </div>
   );
 }
