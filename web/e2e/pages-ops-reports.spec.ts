@@ -2,7 +2,7 @@ import { rmSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, test, type App } from './support/app';
 import { pageStoreServer } from './support/pageStoreServer';
-import { sentRequests, tapDemoFetch } from './pages-ops-tap';
+import { sentRequests, tapDemoFetch } from './support/demoFetchTap';
 
 test.use({ baseURL: pageStoreServer.url });
 

@@ -2,7 +2,7 @@ import AxeBuilder from '@axe-core/playwright';
 import type { Page } from '@playwright/test';
 import { expect, test, type App } from './support/app';
 import { pageStoreServer } from './support/pageStoreServer';
-import { sentRequests, tapDemoFetch } from './pages-ops-tap';
+import { sentRequests, tapDemoFetch } from './support/demoFetchTap';
 
 // Software deployment, server updates, About and support on the built demo, as both roles.
 // (Reports have their own browser test file beside this one.)

@@ -17,4 +17,4 @@ export { StatusChip, StatusChips, VocabularyChip, chipFor, type ChipStyle, type 
 export { TabBar, type TabBarProps } from './TabBar';
 export { Tile, Tiles, type TileProps } from './Tile';
 export { Tooltip, type TooltipProps } from './Tooltip';
-export type { Tone } from './tone';
+export { textTone, type Tone } from './tone';

@@ -1,8 +1,7 @@
 import type { ExposureScore, Load, SecureScore, SecurityAlert, SecurityDevice } from '../../frame';
-import { Tile, Tiles } from '../../frame';
+import { textTone, Tile, Tiles } from '../../frame';
 import { severityStyle } from './model/severity';
 import { criticalAlertCount, exposureFigure, nonCompliantCount, secureScoreFigure } from './model/summaryTiles';
-import { toneText } from './model/toneText';
 
 export interface SummaryTilesProps {
   alerts: Pick<Load<SecurityAlert[]>, 'data' | 'loading'>;
@@ -26,7 +25,7 @@ export function SummaryTiles({ alerts, score, exposure, devices, criticalFilterO
         <div className={`grid ${criticalFilterOn ? 'rounded-xl ring-2 ring-red-500' : ''}`}>
           <Tile
             label={`${severityStyle('critical').label} Alerts`}
-            value={<span className={critical ? toneText.red : toneText.grey}>{critical === null ? (alerts.loading ? '…' : '-') : critical}</span>}
+            value={<span className={critical ? textTone.red : textTone.grey}>{critical === null ? (alerts.loading ? '…' : '-') : critical}</span>}
             tone={critical ? 'red' : 'grey'}
             onClick={onCritical}
             title="Show critical alerts"
@@ -34,20 +33,20 @@ export function SummaryTiles({ alerts, score, exposure, devices, criticalFilterO
         </div>
         <Tile
           label="Secure Score"
-          value={<span className={toneText[secure.tone]}>{secure.value}</span>}
+          value={<span className={textTone[secure.tone]}>{secure.value}</span>}
           tone={secure.tone}
           percent={secure.percent}
           hint={secure.detail}
         />
         <Tile
           label="Exposure Score"
-          value={<span className={toneText[exposed.tone]}>{exposed.value}</span>}
+          value={<span className={textTone[exposed.tone]}>{exposed.value}</span>}
           tone={exposed.tone}
           percent={exposed.percent}
         />
         <Tile
           label="Non-Compliant"
-          value={<span className={nonCompliant ? toneText.red : toneText.grey}>{nonCompliant === null ? '-' : nonCompliant}</span>}
+          value={<span className={nonCompliant ? textTone.red : textTone.grey}>{nonCompliant === null ? '-' : nonCompliant}</span>}
           tone={nonCompliant ? 'red' : 'grey'}
           onClick={onDevices}
           title="Show devices"

@@ -1,10 +1,9 @@
 import type { Column, SignIn } from '../../../frame';
-import { DataTable, localDateTime, PageState } from '../../../frame';
+import { DataTable, localDateTime, PageState, textTone } from '../../../frame';
 import { isFlaggedSignIn, signInLocation, signInRisk, signInStatus } from '../model/devicesAndSignIns';
 import { pendingUntilAnswered, type TabLoad } from '../model/tabLoad';
-import { toneText } from '../model/toneText';
 
-const toned = ({ text, tone }: ReturnType<typeof signInStatus>) => <span className={tone ? toneText[tone] : ''}>{text}</span>;
+const toned = ({ text, tone }: ReturnType<typeof signInStatus>) => <span className={tone ? textTone[tone] : ''}>{text}</span>;
 
 const columns: Column<SignIn>[] = [
   { key: 'user', header: 'User', cell: (s) => s.userPrincipalName },

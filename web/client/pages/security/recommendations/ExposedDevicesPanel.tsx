@@ -1,10 +1,9 @@
 import { useState } from 'react';
 import type { ExposedDevice } from '../../../frame';
-import { localDateTime, StatusChip } from '../../../frame';
+import { localDateTime, StatusChip, textTone } from '../../../frame';
 import { exposureLevelTone, healthTone, riskScoreTone } from '../model/chips';
 import { lastSeenTone, splitExposedDevices } from '../model/exposedDevices';
 import { relativeAge } from '../model/relativeAge';
-import { toneText } from '../model/toneText';
 import { Panel } from '../parts/Panel';
 
 export function ExposedDevicesPanel({ devices }: { devices: ExposedDevice[] }) {
@@ -37,12 +36,12 @@ export function ExposedDevicesPanel({ devices }: { devices: ExposedDevice[] }) {
                 <td className="px-2 py-2">
                   {d.osPlatform || '-'} {d.osVersion ?? ''}
                 </td>
-                <td className={`px-2 py-2 ${toneText[riskScoreTone(d.riskScore)]}`}>{d.riskScore || '-'}</td>
+                <td className={`px-2 py-2 ${textTone[riskScoreTone(d.riskScore)]}`}>{d.riskScore || '-'}</td>
                 <td className="px-2 py-2">
                   <StatusChip tone={exposureLevelTone(d.exposureLevel)}>{d.exposureLevel || 'Unknown'}</StatusChip>
                 </td>
-                <td className={`px-2 py-2 ${toneText[healthTone(d.healthStatus)]}`}>{d.healthStatus || '-'}</td>
-                <td className={`px-2 py-2 ${toneText[lastSeenTone(d.lastSeen)]}`} title={localDateTime(d.lastSeen) || undefined}>
+                <td className={`px-2 py-2 ${textTone[healthTone(d.healthStatus)]}`}>{d.healthStatus || '-'}</td>
+                <td className={`px-2 py-2 ${textTone[lastSeenTone(d.lastSeen)]}`} title={localDateTime(d.lastSeen) || undefined}>
                   {relativeAge(d.lastSeen)}
                 </td>
               </tr>
