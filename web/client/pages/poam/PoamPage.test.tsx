@@ -71,9 +71,10 @@ describe('POA&M list', () => {
   it('draws no status card when the gap summary lacks its counts', async () => {
     stubApi({ getPoam: { items } as never, getPoamGaps: { open: 5 } as never });
     renderWithApp(<PoamPage />);
-    await waitFor(() => expect(api.getPoamGaps).toHaveBeenCalled());
+    // The tabs come with the answer to both reads, so the card's absence is checked after it.
+    expect(await screen.findByRole('tab', { name: /All/ })).toHaveTextContent('All (0)');
+    expect(api.getPoamGaps).toHaveBeenCalled();
     expect(screen.queryByText('CMMC Compliance Status')).not.toBeInTheDocument();
-    expect(tab(/All/)).toHaveTextContent('All (0)');
   });
 });
 
