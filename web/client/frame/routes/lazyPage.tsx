@@ -1,4 +1,4 @@
-import { lazy, Suspense, useState, type ComponentType } from 'react';
+import { Suspense, useEffect, useReducer, useState, type ComponentType } from 'react';
 import { PageFailure } from './PageFailure';
 import { PageLoading } from './PageLoading';
 
@@ -11,29 +11,51 @@ export type LazyPage = ComponentType & {
   preload: () => void;
 };
 
+// The chunk is awaited in an effect rather than through `React.lazy`: a suspended page makes React
+// hold the arrived page back until 300 ms after its loading state showed, which was most of the
+// time of a page's first visit.
 export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>, name: Name): LazyPage {
-  // Once the chunk is here (preloaded, or an earlier visit), the page renders directly: going through
-  // `lazy` again would suspend for a tick, and React holds a resolved boundary back up to 300 ms.
   let arrived: ComponentType | null = null;
-  const fetchPage = (): Promise<{ default: ComponentType }> =>
-    load().then((module) => {
-      arrived = module[name];
-      return { default: arrived };
-    });
-  // React keeps a failed lazy load for good; a retry needs a fresh one, which later visits then share.
-  const chunk = { current: lazy(fetchPage) };
+  let pending: Promise<ComponentType> | null = null;
+  const fetchPage = (): Promise<ComponentType> => {
+    pending ??= load().then(
+      (module) => (arrived = module[name]),
+      (error: unknown) => {
+        // The next visit or "Retry" fetches again.
+        pending = null;
+        throw error;
+      },
+    );
+    return pending;
+  };
+
+  function PageChunk() {
+    const [, arrive] = useReducer((n: number) => n + 1, 0);
+    const [failure, setFailure] = useState<{ error: unknown } | null>(null);
+    useEffect(() => {
+      if (arrived) return;
+      let live = true;
+      fetchPage().then(
+        () => live && arrive(),
+        (error: unknown) => live && setFailure({ error }),
+      );
+      return () => {
+        live = false;
+      };
+    }, []);
+    // Thrown for the page's failure boundary, which offers "Retry".
+    if (failure) throw failure.error;
+    const Page = arrived;
+    return Page ? <Page /> : <PageLoading />;
+  }
 
   function LazyPage() {
     const [attempt, setAttempt] = useState(0);
-    const Page = arrived ?? chunk.current;
-    const retry = () => {
-      chunk.current = lazy(fetchPage);
-      setAttempt((n) => n + 1);
-    };
     return (
-      <PageFailure key={attempt} onRetry={retry}>
+      <PageFailure key={attempt} onRetry={() => setAttempt((n) => n + 1)}>
+        {/* For what a page itself loads lazily. */}
         <Suspense fallback={<PageLoading />}>
-          <Page />
+          <PageChunk />
         </Suspense>
       </PageFailure>
     );
