@@ -18,6 +18,17 @@ export default defineConfig({
       // The frame's modules do nothing on import, so a kit piece that only pages use (the table,
       // its library) goes with the pages instead of riding in the entry behind the frame's index.
       treeshake: { moduleSideEffects: (id: string) => !/[\\/]client[\\/]frame[\\/]/.test(id) },
+      output: {
+        codeSplitting: {
+          groups: [
+            // What the entry needs stays in the entry.
+            { name: 'index', tags: ['$initial'], priority: 1 },
+            // The icons and kit pieces that several pages share travel in one file: a page's first visit
+            // fetched one small file per icon and per piece, in waves over the browser's few connections.
+            { name: 'page-kit', test: /[\\/](lucide-react|client[\\/]frame)[\\/]/, minShareCount: 2 },
+          ],
+        },
+      },
     },
   },
 });

@@ -40,4 +40,16 @@ describe.skipIf(!built)('built demo page tree', () => {
       expect(client).not.toMatch(new RegExp(`from\\s*[\`'"]\\./${quoted}`));
     }
   });
+
+  it('gives each page its own chunk, the shared kit and little else: no file per shared icon or piece', () => {
+    const staticImports = (name: string) => [...read(name).matchAll(/from\s*["']\.\/([^"']+\.js)["']/g)].map((m) => m[1]);
+    const pages = assets.filter((a) => /^\w+Page-[\w-]+\.js$/.test(a));
+    expect(pages.length).toBeGreaterThan(15);
+    expect(chunk('page-kit')).not.toBe('');
+    expect(html).not.toContain('page-kit-');
+    for (const page of pages) {
+      const others = staticImports(page).filter((i) => !/^(index|rolldown-runtime|page-kit)-/.test(i));
+      expect({ page, others: others.length > 2 ? others : [] }).toEqual({ page, others: [] });
+    }
+  });
 });
