@@ -48,8 +48,12 @@ describe.skipIf(!built)('built demo page tree', () => {
     expect(chunk('page-kit')).not.toBe('');
     expect(html).not.toContain('page-kit-');
     for (const page of pages) {
-      const others = staticImports(page).filter((i) => !/^(index|rolldown-runtime|page-kit)-/.test(i));
+      const others = staticImports(page).filter((i) => !/^(index|rolldown-runtime|page-kit|download)-/.test(i));
       expect({ page, others: others.length > 2 ? others : [] }).toEqual({ page, others: [] });
+    }
+    // The demo's own chunks, fetched at its start, leave the pages' kit for the first page that needs it.
+    for (const demoChunk of [chunk('install'), chunk('Banner')]) {
+      expect(staticImports(demoChunk).filter((i) => i.startsWith('page-kit-'))).toEqual([]);
     }
   });
 });
