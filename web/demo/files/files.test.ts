@@ -93,11 +93,11 @@ describe('the demo opener', () => {
     expect(clicks).toEqual([{ href: 'blob:demo/1', download: 'meeting_log_2026-12-15.csv' }]);
   });
 
-  it('renders an HTML file sanitised, inside its own root', () => {
+  it('renders an HTML file sanitised, inside its own root', async () => {
     const { open } = opener();
     open(request('/compliance/ssp', 'view'));
     const root = document.querySelector('dialog div div')!.shadowRoot!;
-    expect(root.querySelector('h1')!.textContent).toBe('System Security Plan - Demo Corporation');
+    await vi.waitFor(() => expect(root.querySelector('h1')?.textContent).toBe('System Security Plan - Demo Corporation'));
     expect(root.querySelector('script')).toBeNull();
   });
 

@@ -1,4 +1,3 @@
-import DOMPurify from 'dompurify';
 import type { DemoFile } from './fileRoute';
 
 const VIEWABLE = /^text\/(html|csv|markdown|plain)|^application\/json/;
@@ -69,7 +68,11 @@ export function showFile(doc: Document, file: DemoFile | { name: string; error: 
     // The rendition's own styles stay inside it.
     const host = doc.createElement('div');
     const root = host.attachShadow({ mode: 'open' });
-    root.innerHTML = DOMPurify.sanitize(String(file.body), { WHOLE_DOCUMENT: false, ADD_TAGS: ['style'] });
+    // The sanitizer is fetched on the first HTML file rather than with the demo's start.
+    import('dompurify').then(
+      ({ default: purify }) => (root.innerHTML = purify.sanitize(String(file.body), { WHOLE_DOCUMENT: false, ADD_TAGS: ['style'] })),
+      (error: unknown) => (root.textContent = `This file could not be shown. ${error instanceof Error ? error.message : String(error)}`),
+    );
     body.append(host);
   } else {
     const pre = doc.createElement('pre');

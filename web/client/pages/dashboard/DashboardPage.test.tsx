@@ -168,7 +168,7 @@ describe('onboarding home', () => {
     const { user } = renderWithApp(<DashboardPage />, { user: userWith() });
     await user.click(await screen.findByText('Read the Acceptable Use Policy'));
     const dialog = screen.getByRole('dialog');
-    expect(within(dialog).getByText('your organization rules.')).toBeInTheDocument();
+    expect(await within(dialog).findByText('your organization rules.')).toBeInTheDocument();
     expect(dialog.querySelector('img')?.getAttribute('onerror')).toBeNull();
     expect(within(dialog).getByText('AC.L2-3.1.1')).toBeInTheDocument();
     const sign = within(dialog).getByRole('button', { name: 'I have read and accept' });
