@@ -32,6 +32,8 @@ export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>,
   function PageChunk() {
     const [, arrive] = useReducer((n: number) => n + 1, 0);
     const [failure, setFailure] = useState<{ error: unknown } | null>(null);
+    // Asked for as the route renders, not after its loading state has been painted; the fetch is shared.
+    if (!arrived && !failure) void fetchPage().catch(() => undefined);
     useEffect(() => {
       if (arrived) return;
       let live = true;
