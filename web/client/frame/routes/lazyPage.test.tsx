@@ -1,4 +1,6 @@
 import { act, render, screen } from '@testing-library/react';
+import { useLayoutEffect } from 'react';
+import { createRoot } from 'react-dom/client';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { lazyPage } from './lazyPage';
@@ -74,5 +76,36 @@ describe('lazyPage', () => {
     const Page = lazyPage(() => Promise.resolve({ BrokenPage: Broken }), 'BrokenPage');
     render(<Page />);
     expect(await screen.findByRole('alert')).toHaveTextContent('This page could not be loaded. bad answer');
+  });
+});
+
+describe('lazyPage outside act', () => {
+  it('draws the page when its chunk arrives after the first render but before that render’s effects', async () => {
+    const actEnvironment = globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean };
+    const before = actEnvironment.IS_REACT_ACT_ENVIRONMENT;
+    actEnvironment.IS_REACT_ACT_ENVIRONMENT = false;
+    const host = document.createElement('div');
+    document.body.append(host);
+    const root = createRoot(host);
+    try {
+      const chunk = deferred<typeof module>();
+      const Page = lazyPage(() => chunk.promise, 'TrainingPage');
+      // Layout effects run with the commit, before the passive effects that wait for the chunk.
+      const ArriveOnCommit = () => {
+        useLayoutEffect(() => chunk.resolve(module), []);
+        return null;
+      };
+      root.render(
+        <>
+          <Page />
+          <ArriveOnCommit />
+        </>,
+      );
+      await vi.waitFor(() => expect(host.querySelector('h1')).toHaveTextContent('Training'));
+    } finally {
+      root.unmount();
+      host.remove();
+      actEnvironment.IS_REACT_ACT_ENVIRONMENT = before;
+    }
   });
 });

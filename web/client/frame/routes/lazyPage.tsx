@@ -32,10 +32,12 @@ export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>,
   function PageChunk() {
     const [, arrive] = useReducer((n: number) => n + 1, 0);
     const [failure, setFailure] = useState<{ error: unknown } | null>(null);
+    const Page = arrived;
     // Asked for as the route renders, not after its loading state has been painted; the fetch is shared.
-    if (!arrived && !failure) void fetchPage().catch(() => undefined);
+    if (!Page && !failure) void fetchPage().catch(() => undefined);
     useEffect(() => {
-      if (arrived) return;
+      // What this render drew decides, not the chunk's state now: it may have arrived in between.
+      if (Page) return;
       let live = true;
       fetchPage().then(
         () => live && arrive(),
@@ -44,10 +46,9 @@ export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>,
       return () => {
         live = false;
       };
-    }, []);
+    }, [Page]);
     // Thrown for the page's failure boundary, which offers "Retry".
     if (failure) throw failure.error;
-    const Page = arrived;
     return Page ? <Page /> : <PageLoading />;
   }
 
