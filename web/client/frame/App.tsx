@@ -11,7 +11,9 @@ export function App() {
   const Router = usesHashRouter() ? HashRouter : BrowserRouter;
   return (
     <SessionProvider>
-      <Router>
+      {/* A page shows its own loading state, so a route change has nothing to hold back: rendered at once, its
+          chunk is asked for sooner than from a deferred render. */}
+      <Router useTransitions={false}>
         <TourProvider>
           <AppRoutes />
         </TourProvider>
