@@ -51,8 +51,9 @@ describe('PIM Approvals', () => {
     stubApi({ entraStatus: linked, getPendingPimApprovals: approvals });
     renderWithApp(<PimPage />, { user: userWith('guestInvite') });
     expect(await screen.findByText(/You don't have the PIM approver permission/)).toBeInTheDocument();
-    expect(screen.getByText('Linked to me@tenant.example')).toBeInTheDocument();
-    expect(screen.getByText('Pending Assignment Requests (1)')).toBeInTheDocument();
+    // The notice comes from the user's flags at once; the link box and the lists come with their answers.
+    expect(await screen.findByText('Linked to me@tenant.example')).toBeInTheDocument();
+    expect(await screen.findByText('Pending Assignment Requests (1)')).toBeInTheDocument();
   });
 
   it('hides the lists\' error while the link is stale and offers a new link', async () => {
