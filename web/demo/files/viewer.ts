@@ -1,3 +1,4 @@
+import { loadSanitizer } from '../../client/frame/ui/sanitizer';
 import type { DemoFile } from './fileRoute';
 
 const VIEWABLE = /^text\/(html|csv|markdown|plain)|^application\/json/;
@@ -69,8 +70,8 @@ export function showFile(doc: Document, file: DemoFile | { name: string; error: 
     const host = doc.createElement('div');
     const root = host.attachShadow({ mode: 'open' });
     // The sanitizer is fetched on the first HTML file rather than with the demo's start.
-    import('dompurify').then(
-      ({ default: purify }) => (root.innerHTML = purify.sanitize(String(file.body), { WHOLE_DOCUMENT: false, ADD_TAGS: ['style'] })),
+    loadSanitizer().then(
+      (purify) => (root.innerHTML = purify.sanitize(String(file.body), { WHOLE_DOCUMENT: false, ADD_TAGS: ['style'] })),
       (error: unknown) => (root.textContent = `This file could not be shown. ${error instanceof Error ? error.message : String(error)}`),
     );
     body.append(host);

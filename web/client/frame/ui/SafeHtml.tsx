@@ -1,22 +1,11 @@
 import { useEffect, useMemo, useState } from 'react';
 import { ErrorBox } from './ErrorBox';
+import { loadSanitizer } from './sanitizer';
 
 type Sanitize = (html: string) => string;
 
-// The sanitizer arrives with the first text that needs it: building it took 20 ms of every start.
+// Kept once here, so that later texts are drawn sanitized in their first render.
 let sanitizer: Sanitize | null = null;
-let loading: Promise<Sanitize> | null = null;
-
-function loadSanitizer(): Promise<Sanitize> {
-  loading ??= import('dompurify').then(
-    ({ default: purify }) => (sanitizer = (html) => purify.sanitize(html)),
-    (error: unknown) => {
-      loading = null;
-      throw error;
-    },
-  );
-  return loading;
-}
 
 // Server-provided HTML, always sanitized before it reaches the page; nothing is shown before that.
 export function SafeHtml({ html, className = '' }: { html: string | null | undefined; className?: string }) {
@@ -26,7 +15,10 @@ export function SafeHtml({ html, className = '' }: { html: string | null | undef
     if (sanitize) return;
     let live = true;
     loadSanitizer().then(
-      (ready) => live && setSanitize(() => ready),
+      (purify) => {
+        sanitizer ??= (html) => purify.sanitize(html);
+        if (live) setSanitize(() => sanitizer);
+      },
       (error: unknown) => live && setFailure(error instanceof Error ? error.message : String(error)),
     );
     return () => {

@@ -1,0 +1,16 @@
+import type { DOMPurify } from 'dompurify';
+
+// The sanitizer is fetched with the first text that needs it: building it took 20 ms of every start.
+let loading: Promise<DOMPurify> | null = null;
+
+export function loadSanitizer(): Promise<DOMPurify> {
+  loading ??= import('dompurify').then(
+    ({ default: purify }) => purify,
+    (error: unknown) => {
+      // The next text asks again.
+      loading = null;
+      throw error;
+    },
+  );
+  return loading;
+}
