@@ -10,10 +10,20 @@ bash "$root/scripts/bootstrap.sh" || exit 1
 bash "$root/scripts/build.sh" || exit 1
 
 failed=()
+failure_logs=()
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
 run() {
   local name="$1"; shift
+  local log="$logs/${name// /-}.log"
   echo "=== $name"
-  if "$@"; then echo "=== $name: passed"; else echo "=== $name: FAILED"; failed+=("$name"); fi
+  if "$@" 2>&1 | tee "$log"; test "${PIPESTATUS[0]}" -eq 0; then
+    echo "=== $name: passed"
+  else
+    echo "=== $name: FAILED"
+    failed+=("$name")
+    failure_logs+=("$log")
+  fi
 }
 
 cd "$root"
@@ -24,6 +34,12 @@ run "browser end-to-end tests" bash -c "cd web && npx playwright test --pass-wit
 run "desktop end-to-end tests" xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --preset "$preset" -L desktop --timeout 300
 
 if ((${#failed[@]})); then
+  # Only the end of a long log may be read: it names the failed tests and their first error lines again.
+  for i in "${!failed[@]}"; do
+    echo "--- ${failed[$i]}: what failed"
+    grep -E '✘|^\s+[0-9]+\) |^\s+(Error|TimeoutError|AssertionError):|FAIL |\*\*\*Failed|Failed  |[0-9]+ failed|error ' "${failure_logs[$i]}" \
+      | grep -v '^\s*$' | head -n 24
+  done
   echo "FAILED: ${failed[*]}"
   exit 1
 fi

@@ -328,6 +328,7 @@ test.describe('joiner / mover / leaver', () => {
     await expect(password).toHaveText('••••••••••••');
     await expectAccessible(page);
     await record.getByRole('button', { name: 'Show password' }).click();
+    await expect(password).not.toHaveText(/•/);
     const secret = (await password.textContent()) ?? '';
     expect(secret).not.toContain('•');
     expect(secret.length).toBeGreaterThan(8);
