@@ -36,10 +36,10 @@ test.describe('the shared page helper', () => {
     app.allowErrorScreen();
   });
 
-  test('fails on a loading state still up after five seconds', async ({ app }) => {
+  test('fails on a loading state still up after ten seconds', async ({ app }) => {
     await app.openDemo();
     await app.page.evaluate(() => document.querySelector('main')!.insertAdjacentHTML('beforeend', '<p id="stuck">Loading controls...</p>'));
-    await expect(app.expectNothingLoading()).rejects.toThrow(/still loading after 5 s at \//);
+    await expect(app.expectNothingLoading()).rejects.toThrow(/still loading after 10 s at \//);
     await app.page.evaluate(() => document.getElementById('stuck')!.remove());
     await app.expectNothingLoading();
   });

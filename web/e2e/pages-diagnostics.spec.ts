@@ -177,6 +177,8 @@ test.describe('policy inspector', () => {
 });
 
 test('the tab, the CSV viewer and the inspector pass the accessibility check', async ({ app }) => {
+  // Several passes of the checker: 20 to 25 s on a quiet 2-core machine.
+  test.slow();
   const { page } = app;
   const serious = async (scope: string) =>
     (await new AxeBuilder({ page }).include(scope).analyze()).violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`);

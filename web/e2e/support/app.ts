@@ -15,8 +15,9 @@ export const DEMO_ENTRY = '/demo/index.html?demo=1';
 const ERROR_SCREEN = /^(Runtime error|Unhandled promise|Demo bootstrap error|Bootstrap error): /;
 const BAD_TEXT = [/\bundefined\b/, /\bNaN\b/, /\[object Object\]/, /Invalid Date/];
 const LOADING_TEXT = /^Loading\b.*(\.\.\.|…)$/;
-// The longest a loading state may stay up once a page is opened.
-const LOADING_LIMIT = 5_000;
+// The longest a loading state may stay up once a page is opened: a stuck one stays for good, and a
+// loaded 2-core machine may take several seconds for a page's chunk and its answers.
+const LOADING_LIMIT = 10_000;
 
 interface Opening {
   // Leave the welcome tour to start on its own; it is marked as seen otherwise, so it cannot cover the page.
