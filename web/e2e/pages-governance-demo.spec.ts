@@ -120,6 +120,9 @@ test.describe('governance pages in the demo', () => {
     await page.getByText('Read the Acceptable Use Policy').click();
     const dialog = page.getByRole('dialog', { name: 'Read the Acceptable Use Policy' });
     await expect(dialog.getByText('CMMC mapping:')).toBeVisible();
+    // The policy's own text comes sanitized, a moment after the dialog; the buttons move down with it.
+    await expect(dialog.getByRole('heading', { name: 'Acceptable Use Policy', level: 3 })).toBeVisible();
+    await expect(dialog.getByText('Lock your screen when you step away.')).toBeVisible();
     await dialog.getByRole('button', { name: 'Close', exact: true }).click();
     await expect(page.getByRole('dialog')).toHaveCount(0);
     await app.goto('/documents');

@@ -135,6 +135,8 @@ test.describe('training', () => {
     await app.openDemo({ path: '/training' });
     await page.getByRole('button', { name: /Security Awareness Basics/ }).click();
     await expect(page.getByText('Page 1 of 3')).toBeVisible();
+    // The page's text is drawn once sanitized; the buttons below it move down then.
+    await expect(page.getByText('Attackers target people first.')).toBeVisible();
     await expect(page.getByText('2 more pages to go')).toBeVisible();
     await page.getByRole('button', { name: 'Next' }).click();
     await expect(page.getByText('1 more page to go')).toBeVisible();
@@ -237,6 +239,7 @@ test.describe('training', () => {
     await page.getByRole('button', { name: 'Start exercise' }).click();
 
     await expect(page.getByText('Inject 1 of 3')).toBeVisible();
+    await expect(page.getByText('A text file named README-RESTORE sits in every folder.')).toBeVisible();
     await page.getByRole('textbox', { name: 'Your response' }).fill('  Declare an incident and open the bridge.  ');
     await page.getByRole('button', { name: 'Submit response' }).click();
     await expect(page.getByText('1 response from you on this inject')).toBeVisible();
@@ -273,12 +276,14 @@ test.describe('tabletop against a server', () => {
     await openTab(app, 'IR Tabletop Exercises');
     await page.getByRole('button', { name: /^Shared drill/ }).click();
     await expect(page.getByText('Inject 1 of 1')).toBeVisible();
+    await expect(page.getByText('An alert fires.')).toBeVisible();
 
     const context = await browser.newContext();
     const other = app.watch(await context.newPage());
     await other.openClient({ as: 'plain', path: '/training' });
     await openTab(other, 'IR Tabletop Exercises');
     await other.page.getByRole('button', { name: /^Shared drill/ }).click();
+    await expect(other.page.getByText('An alert fires.')).toBeVisible();
     await other.page.getByRole('textbox', { name: 'Your response' }).fill('Restarted the alerting pipeline.');
     await other.page.getByRole('button', { name: 'Submit response' }).click();
     await expect(other.page.getByText('1 response from you on this inject')).toBeVisible();
