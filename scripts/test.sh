@@ -37,7 +37,7 @@ if ((${#failed[@]})); then
   # Only the end of a long log may be read: it names the failed tests and their first error lines again.
   for i in "${!failed[@]}"; do
     echo "--- ${failed[$i]}: what failed"
-    grep -E '✘|^\s+[0-9]+\) |^\s+(Error|TimeoutError|AssertionError):|FAIL |\*\*\*Failed|Failed  |[0-9]+ failed|error ' "${failure_logs[$i]}" \
+    grep -E '✘|^\s+[0-9]+\) |^\s*(Error|TimeoutError|AssertionError):|FAIL |\*\*\*Failed|Failed  |[0-9]+ failed|error ' "${failure_logs[$i]}" \
       | grep -v '^\s*$' | head -n 24
   done
   echo "FAILED: ${failed[*]}"
