@@ -53,6 +53,7 @@ test.describe('setup page in the demo', () => {
 
   test('saves the configuration, keeps the secret out of sight, previews and applies it to the scripts', async ({ app }) => {
     const { page } = app;
+    await page.clock.install();
     await openSetup(app);
     const leftBehind = await tracesOf(app, [SECRET]);
     const secret = page.getByLabel('Client Secret');
@@ -65,8 +66,11 @@ test.describe('setup page in the demo', () => {
     await page.getByRole('button', { name: 'show' }).click();
     await expect(secret).toHaveAttribute('type', 'text');
     await page.getByRole('button', { name: 'hide' }).click();
+    // The button says "Saved!" for a few seconds; time stands still while it is read.
+    await page.clock.pauseAt(Date.now() + 1_000);
     await page.getByRole('button', { name: 'Save Config' }).click();
     await expect(page.getByRole('button', { name: 'Saved!' })).toBeVisible();
+    await page.clock.resume();
     await expect(secret).toHaveValue('');
 
     // Kept while the demo is open: leave the page and come back.
@@ -110,6 +114,8 @@ test.describe('setup page in the demo', () => {
     await page.clock.install();
     await openSetup(app);
     await openSection(page, 'Required Azure AD App Permissions');
+    // Time stands still while the waiting state is read, however slow the machine is.
+    await page.clock.pauseAt(Date.now() + 1_000);
     await expect(page.getByText('Tenant 00000000-0000-0000-0000-000000000000 is linked.', { exact: false })).toBeVisible();
 
     await page.getByRole('button', { name: 'Re-run Setup Wizard' }).click();
@@ -117,6 +123,8 @@ test.describe('setup page in the demo', () => {
     await wizard.getByRole('button', { name: 'Start sign-in as Global Admin' }).click();
     await expect(wizard.getByTestId('wizard-user-code')).toHaveText(/^[A-Z]{4}-[A-Z]{4}$/);
     await expect(wizard).toContainText('Waiting for you to complete sign-in…');
+    // Each poll is asked for once the last answer is in, so time flows again for the two it takes.
+    await page.clock.resume();
     await page.clock.runFor(6_000);
     await expect(wizard).toContainText('Tenant provisioned');
     await expect(wizard).toContainText('Display Name: Rizovor');
@@ -145,8 +153,10 @@ test.describe('setup page in the demo', () => {
     await expect(repaired).toContainText('Added the missing application permission Policy.Read.All');
     await expect(repaired.getByRole('link', { name: 'Grant Admin Consent (as Global Admin)' })).toHaveAttribute('href', /^https:\/\//);
 
+    await page.clock.pauseAt(Date.now() + 1_000);
     await page.getByRole('button', { name: 'Repair (Global Admin sign-in)' }).click();
     await expect(page.getByText('Sign in as Global Admin to authorize the repair')).toBeVisible();
+    await page.clock.resume();
     await page.clock.runFor(6_000);
     await expect(page.getByRole('status').filter({ hasText: 'applied as Global Admin.' })).toContainText('Granted admin consent for 3 missing permissions');
   });
