@@ -38,7 +38,7 @@ if ((${#failed[@]})); then
   for i in "${!failed[@]}"; do
     echo "--- ${failed[$i]}: what failed"
     grep -E '✘|^\s+[0-9]+\) |^\s*(Error|TimeoutError|AssertionError):|FAIL |\*\*\*Failed|Failed  |[0-9]+ failed|error ' "${failure_logs[$i]}" \
-      | grep -v '^\s*$' | head -n 24
+      | grep -vE '^\s*$|✓' | head -n 24
   done
   echo "FAILED: ${failed[*]}"
   exit 1
