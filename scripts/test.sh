@@ -10,19 +10,18 @@ bash "$root/scripts/bootstrap.sh" || exit 1
 bash "$root/scripts/build.sh" || exit 1
 
 failed=()
-failure_logs=()
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
+log_of() { echo "$logs/${1// /-}.log"; }
 run() {
   local name="$1"; shift
-  local log="$logs/${name// /-}.log"
+  local log; log="$(log_of "$name")"
   echo "=== $name"
   if "$@" 2>&1 | tee "$log"; test "${PIPESTATUS[0]}" -eq 0; then
     echo "=== $name: passed"
   else
     echo "=== $name: FAILED"
     failed+=("$name")
-    failure_logs+=("$log")
   fi
 }
 
@@ -35,9 +34,9 @@ run "desktop end-to-end tests" xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" 
 
 if ((${#failed[@]})); then
   # Only the end of a long log may be read: it names the failed tests and their first error lines again.
-  for i in "${!failed[@]}"; do
-    echo "--- ${failed[$i]}: what failed"
-    grep -E '✘|^\s+[0-9]+\) |^\s*(Error|TimeoutError|AssertionError):|FAIL |\*\*\*Failed|Failed  |[0-9]+ failed|error ' "${failure_logs[$i]}" \
+  for name in "${failed[@]}"; do
+    echo "--- $name: what failed"
+    grep -E '✘|^\s+[0-9]+\) |^\s*(Error|TimeoutError|AssertionError):|FAIL |\*\*\*Failed|Failed  |[0-9]+ failed|error ' "$(log_of "$name")" \
       | grep -vE '^\s*$|✓' | head -n 24
   done
   echo "FAILED: ${failed[*]}"

@@ -277,8 +277,8 @@ test.describe('tabletop against a server', () => {
     await page.getByRole('button', { name: /^Shared drill/ }).click();
     await expect(page.getByText('Inject 1 of 1')).toBeVisible();
     await expect(page.getByText('An alert fires.')).toBeVisible();
-    // The clock flows until paused; on a slow machine the 5-second poll would otherwise run while the other signs in.
-    await page.clock.pauseAt(Date.now() + 1_000);
+    // On a slow machine the 5-second poll would otherwise run while the other signs in.
+    await app.pauseClock();
 
     const context = await browser.newContext();
     const other = app.watch(await context.newPage());

@@ -67,7 +67,7 @@ test.describe('setup page in the demo', () => {
     await expect(secret).toHaveAttribute('type', 'text');
     await page.getByRole('button', { name: 'hide' }).click();
     // The button says "Saved!" for a few seconds; time stands still while it is read.
-    await page.clock.pauseAt(Date.now() + 1_000);
+    await app.pauseClock();
     await page.getByRole('button', { name: 'Save Config' }).click();
     await expect(page.getByRole('button', { name: 'Saved!' })).toBeVisible();
     await page.clock.resume();
@@ -115,7 +115,7 @@ test.describe('setup page in the demo', () => {
     await openSetup(app);
     await openSection(page, 'Required Azure AD App Permissions');
     // Time stands still while the waiting state is read, however slow the machine is.
-    await page.clock.pauseAt(Date.now() + 1_000);
+    await app.pauseClock();
     await expect(page.getByText('Tenant 00000000-0000-0000-0000-000000000000 is linked.', { exact: false })).toBeVisible();
 
     await page.getByRole('button', { name: 'Re-run Setup Wizard' }).click();
@@ -153,7 +153,7 @@ test.describe('setup page in the demo', () => {
     await expect(repaired).toContainText('Added the missing application permission Policy.Read.All');
     await expect(repaired.getByRole('link', { name: 'Grant Admin Consent (as Global Admin)' })).toHaveAttribute('href', /^https:\/\//);
 
-    await page.clock.pauseAt(Date.now() + 1_000);
+    await app.pauseClock();
     await page.getByRole('button', { name: 'Repair (Global Admin sign-in)' }).click();
     await expect(page.getByText('Sign in as Global Admin to authorize the repair')).toBeVisible();
     await page.clock.resume();

@@ -204,6 +204,12 @@ export class App {
     await expect(loading, `still loading after ${LOADING_LIMIT / 1000} s at ${await this.clientPath()}`).toHaveCount(0, { timeout: LOADING_LIMIT });
   }
 
+  // Stops the page's installed clock, which otherwise flows in real time: from here its timers fire only
+  // when the test runs the clock on. Set a moment ahead, as a clock cannot be paused in its past.
+  async pauseClock(): Promise<void> {
+    await this.page.clock.pauseAt(Date.now() + 1_000);
+  }
+
   // The client's own path: after the hash in the demo, the address path against the server.
   async clientPath(): Promise<string> {
     const url = new URL(this.page.url());
