@@ -10,10 +10,10 @@ export function Layout() {
   useWelcomeTour();
   useFocusKeeper(useAppConfig().appName || 'Rizovor');
   return (
-    <div className="flex h-full">
+    <div className="flex h-full flex-col md:flex-row">
       <SkipLink />
       <Sidebar />
-      <main id={MAIN_ID} tabIndex={-1} className="h-full min-w-0 flex-1 overflow-y-auto outline-none">
+      <main id={MAIN_ID} tabIndex={-1} className="min-h-0 min-w-0 flex-1 overflow-y-auto outline-none md:h-full">
         <div className="mx-auto max-w-7xl px-6 py-6 lg:px-8">
           <Outlet />
         </div>

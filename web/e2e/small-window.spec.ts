@@ -1,0 +1,120 @@
+import AxeBuilder from '@axe-core/playwright';
+import type { Locator, Page } from '@playwright/test';
+import { expect, test } from './support/app';
+
+// 640 x 400 is a 1280 x 800 window at 200 % zoom.
+const zoomed = { width: 640, height: 400 };
+const wide = { width: 1280, height: 800 };
+
+const menuButton = (page: Page) => page.getByRole('button', { name: 'Menu' });
+const mainNav = (page: Page) => page.getByRole('navigation', { name: 'Main' });
+const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent?.trim() ?? '');
+
+// The part of the box that shows: an element scrolled away in its box is not "seen".
+async function within(inner: Locator, outer: Locator): Promise<boolean> {
+  const [a, b] = [await inner.boundingBox(), await outer.boundingBox()];
+  if (!a || !b) return false;
+  return a.y >= b.y - 1 && a.y + a.height <= b.y + b.height + 1 && a.x >= b.x - 1 && a.x + a.width <= b.x + b.width + 1;
+}
+
+test.describe('at 200 % zoom the sidebar folds into a menu', () => {
+  test.use({ viewport: zoomed });
+
+  test('the page gets the width; the menu opens by keyboard, takes the focus and gives it back on Escape', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/' });
+    await expect(mainNav(page)).toBeHidden();
+    const main = (await page.locator('main').boundingBox())!;
+    expect(main.width).toBe(zoomed.width);
+
+    const button = menuButton(page);
+    await expect(button).toHaveAttribute('aria-expanded', 'false');
+    const menuId = await button.getAttribute('aria-controls');
+    expect(menuId).toBeTruthy();
+
+    await button.focus();
+    await page.keyboard.press('Enter');
+    await expect(button).toHaveAttribute('aria-expanded', 'true');
+    await expect(page.locator(`[id="${menuId}"]`)).toBeVisible();
+    await expect(mainNav(page).getByRole('link', { name: 'Dashboard' })).toBeFocused();
+
+    // Every link can be reached with Tab; the menu scrolls to whichever has the focus.
+    const setup = mainNav(page).getByRole('link', { name: 'Setup', exact: true });
+    for (let i = 0; i < 30 && !(await setup.evaluate((el) => el === document.activeElement)); i++) await page.keyboard.press('Tab');
+    await expect(setup).toBeFocused();
+    expect(await within(setup, page.locator(`[id="${menuId}"]`))).toBe(true);
+
+    await page.keyboard.press('Escape');
+    await expect(button).toHaveAttribute('aria-expanded', 'false');
+    await expect(mainNav(page)).toBeHidden();
+    await expect(button).toBeFocused();
+  });
+
+  test('following a link closes the menu and the new page has the focus', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/' });
+    await menuButton(page).click();
+    await mainNav(page).getByRole('link', { name: 'Reports' }).click();
+    await app.settle();
+    await expect(page.getByRole('heading', { level: 1, name: 'Compliance Reports' })).toBeFocused();
+    await expect(menuButton(page)).toHaveAttribute('aria-expanded', 'false');
+    await expect(mainNav(page)).toBeHidden();
+  });
+
+  test('a press on the page closes the open menu', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/' });
+    await menuButton(page).click();
+    await expect(mainNav(page)).toBeVisible();
+    await page.locator('main h1').click({ position: { x: 300, y: 5 } });
+    await expect(mainNav(page)).toBeHidden();
+  });
+
+  test('the open menu shows it scrolls and passes the accessibility check', async ({ app }) => {
+    test.slow();
+    const { page } = app;
+    await app.openDemo({ path: '/' });
+    await menuButton(page).click();
+    await expect(page.getByTestId('nav-more-below')).toBeVisible();
+    await expect(page.getByTestId('nav-more-below')).toHaveText('More below');
+    const { violations } = await new AxeBuilder({ page }).analyze();
+    expect(violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id)).toEqual([]);
+  });
+
+  for (const path of ['/admin', '/guests']) {
+    test(`row actions on ${path} are in sight without scrolling sideways`, async ({ app }) => {
+      const { page } = app;
+      await app.openDemo({ path });
+      const box = page.locator('main table').first().locator('xpath=..');
+      const widths = await box.evaluate((el) => ({ scroll: el.scrollWidth, client: el.clientWidth }));
+      expect(widths.scroll).toBeLessThanOrEqual(widths.client);
+      const actions = page.locator('main table tbody tr td:last-child button');
+      expect(await actions.count()).toBeGreaterThan(0);
+      for (const action of await actions.all()) {
+        await action.scrollIntoViewIfNeeded();
+        expect(await within(action, box), await action.getAttribute('aria-label') ?? '').toBe(true);
+      }
+    });
+  }
+});
+
+test.describe('at 1280 x 800 the sidebar shows that it scrolls', () => {
+  test.use({ viewport: wide });
+
+  test('links below the fold are signalled and reached with Tab', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/' });
+    await expect(menuButton(page)).toBeHidden();
+    const nav = mainNav(page);
+    const setup = nav.getByRole('link', { name: 'Setup', exact: true });
+    expect(await within(setup, nav)).toBe(false);
+    await expect(page.getByTestId('nav-more-below')).toBeVisible();
+
+    await nav.getByRole('link', { name: 'Dashboard' }).focus();
+    for (let i = 0; i < 30 && (await focusedText(page)) !== 'Setup'; i++) await page.keyboard.press('Tab');
+    await expect(setup).toBeFocused();
+    expect(await within(setup, nav)).toBe(true);
+    // Scrolled to its end, the list has nothing more to signal.
+    await expect(page.getByTestId('nav-more-below')).toBeHidden();
+  });
+});
