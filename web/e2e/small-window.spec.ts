@@ -118,3 +118,20 @@ test.describe('at 1280 x 800 the sidebar shows that it scrolls', () => {
     await expect(page.getByTestId('nav-more-below')).toBeHidden();
   });
 });
+
+test('dismissing the last notification leaves the focus on the bell', async ({ app }) => {
+  const { page } = app;
+  await app.openDemo({ path: '/' });
+  const bell = page.getByRole('button', { name: /^\d+ notifications?$/ });
+  await bell.focus();
+  await page.keyboard.press('Enter');
+  const panel = page.getByRole('dialog', { name: 'Notifications' });
+  const dismissals = panel.getByRole('button', { name: /^Dismiss / });
+  expect(await dismissals.count()).toBeGreaterThan(0);
+  while ((await dismissals.count()) > 0) {
+    await dismissals.first().focus();
+    await page.keyboard.press('Enter');
+  }
+  await expect(panel.getByText('All caught up.')).toBeVisible();
+  await expect(page.getByRole('button', { name: '0 notifications' })).toBeFocused();
+});

@@ -92,6 +92,20 @@ describe('the bell panel', () => {
     expect(screen.getByRole('button', { name: /^Item 2/ })).toHaveFocus();
   });
 
+  it('hands the focus to the bell when the last row is dismissed, and the panel says so', async () => {
+    stubApi({ getNotifications: { items: [item(1)] }, dismissNotification: { ok: true } });
+    renderWithApp(<NotificationBell />);
+    await settle();
+    const bell = screen.getByRole('button', { name: '1 notification' });
+    fireEvent.click(bell);
+    const dismiss = screen.getByRole('button', { name: 'Dismiss Item 1' });
+    dismiss.focus();
+    fireEvent.click(dismiss);
+    await settle();
+    expect(screen.getByText('All caught up.')).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: '0 notifications' })).toHaveFocus();
+  });
+
   it('follows a row with an address and closes; a press outside closes too', async () => {
     stubApi({ getNotifications: { items: [item(1, 'medium', { href: '/queue', description: 'Two waiting' }), item(2)] } });
     const view = renderWithApp(<NotificationBell />, { route: '/' });

@@ -66,10 +66,11 @@ export function NotificationBell() {
   const close = useCallback(() => setOpen(false), []);
 
   const dismiss = (id: NotificationItem['id'], button: HTMLElement) => {
-    // The row and its focused button go away; the focus moves to a neighbouring row, else the panel.
+    // The row and its focused button go away; the focus moves to a neighbouring row, else to the bell:
+    // the panel itself shows no focus ring, so a keyboard user would not see where they are.
     const row = button.closest('li');
     const neighbour = (row?.nextElementSibling ?? row?.previousElementSibling)?.querySelector('button');
-    (neighbour ?? button.closest('dialog'))?.focus();
+    (neighbour ?? bellRef.current)?.focus();
     setItems((list) => list.filter((item) => item.id !== id));
     api.dismissNotification(id).catch(() => undefined);
   };
@@ -128,7 +129,9 @@ export function NotificationBell() {
                       <button type="button" onClick={() => follow(item)} className="flex min-w-0 flex-1 items-start gap-2 text-left">
                         <Icon size={16} className={`mt-0.5 shrink-0 ${severityText[item.severity ?? ''] ?? 'text-slate-400'}`} aria-hidden />
                         <span className="min-w-0">
-                          <span className="block truncate text-sm font-medium">{item.title}</span>
+                          <span className="block truncate text-sm font-medium" title={item.title}>
+                            {item.title}
+                          </span>
                           {item.description && <span className="line-clamp-2 text-xs text-slate-500">{item.description}</span>}
                         </span>
                       </button>
