@@ -32,10 +32,14 @@ async function signAndSave(app: App, probe: string) {
   expect(token).toBeTruthy();
 
   // The signed-off PDF can only be downloaded; the HTML report opens in the viewer.
-  await expect(page.getByRole('button', { name: 'View quarterly-access_2026-04_signoff.pdf' })).toHaveCount(0);
-  await expect(page.getByText('2026-04 · 2.0 MB', { exact: false })).toBeVisible();
-  await page.getByRole('button', { name: 'View quarterly-access_2026-04.html' }).click();
-  const report = page.frameLocator('iframe[title="quarterly-access_2026-04.html"]');
+  // The demo names its files after the month they were written in, a few weeks before today.
+  await expect(page.getByRole('button', { name: /^Download quarterly-access_\d{4}-\d{2}_signoff\.pdf$/ })).toHaveCount(1);
+  await expect(page.getByRole('button', { name: /^View quarterly-access_\d{4}-\d{2}_signoff\.pdf$/ })).toHaveCount(0);
+  await expect(page.getByText(/^\d{4}-\d{2} · 2\.0 MB/)).toBeVisible();
+  const viewed = page.getByRole('button', { name: /^View quarterly-access_\d{4}-\d{2}\.html$/ }).first();
+  const name = (await viewed.getAttribute('aria-label'))!.replace(/^View /, '');
+  await viewed.click();
+  const report = page.frameLocator(`iframe[title="${name}"]`);
   await expect(report.getByText('Sample Report (Demo)')).toBeVisible();
   await expect(report.locator('#probe')).toContainText('token=blocked SecurityError');
 
@@ -43,11 +47,11 @@ async function signAndSave(app: App, probe: string) {
   await report.getByLabel('Title').fill('ISSO');
   await report.getByLabel('I attest to the accuracy of this report.').check();
   await page.getByRole('button', { name: 'Save Signed' }).click();
-  await expect(page.getByText(/^Saved to Evidence\/Signed\/quarterly-access_2026-04_signed_\d{4}-\d{2}-\d{2}\.html$/)).toBeVisible();
+  await expect(page.getByText(new RegExp(`^Saved to Evidence/Signed/${name.replace(/\.html$/, '')}_signed_\\d{4}-\\d{2}-\\d{2}\\.html$`))).toBeVisible();
 
   const saved = (await sentRequests(page)).filter((r) => r.url.endsWith('/save-signed'));
   expect(saved).toHaveLength(1);
-  expect(saved[0].body.originalName).toBe('quarterly-access_2026-04.html');
+  expect(saved[0].body.originalName).toBe(name);
   const html = String(saved[0].body.html);
   expect(html.startsWith('<!DOCTYPE html>\n<html')).toBe(true);
   // The filled fields are kept; the listener the page added is not.

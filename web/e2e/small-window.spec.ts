@@ -135,3 +135,26 @@ test('dismissing the last notification leaves the focus on the bell', async ({ a
   await expect(panel.getByText('All caught up.')).toBeVisible();
   await expect(page.getByRole('button', { name: '0 notifications' })).toBeFocused();
 });
+
+test.describe('report type pages', () => {
+  test('headings step down one level at a time', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/reports/monthly-vulnerability' });
+    await expect(page.getByRole('button', { name: /^Download / }).first()).toBeVisible();
+    const levels = await page.locator('main').evaluate((main) => [...main.querySelectorAll('h1, h2, h3, h4, h5, h6')].map((h) => Number(h.tagName[1])));
+    expect(levels[0]).toBe(1);
+    const jumps = levels.filter((level, i) => i > 0 && level > levels[i - 1] + 1);
+    expect(jumps, `heading levels ${levels.join(', ')}`).toEqual([]);
+  });
+
+  test('an unknown report type is not found, with no invented history', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/reports/unknown-type' });
+    await expect(page.getByRole('heading', { level: 1, name: 'Report type not found' })).toBeVisible();
+    await expect(page.getByRole('button', { name: /^(View|Download) / })).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'Run Now' })).toHaveCount(0);
+    await page.getByRole('main').getByRole('link', { name: 'Back to reports', exact: true }).last().click();
+    await app.settle();
+    await expect(page.getByRole('heading', { level: 1, name: 'Compliance Reports' })).toBeVisible();
+  });
+});

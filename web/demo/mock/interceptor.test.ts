@@ -28,7 +28,7 @@ function setup(role: DemoRole | (() => DemoRole) = 'admin', now: () => number = 
 describe('routes that share a prefix', () => {
   it.each([
     ['scheduler rules before the listing', '/api/reports/scheduler/rules', []],
-    ['a report type named scheduler', '/api/reports/scheduler', expect.arrayContaining([expect.objectContaining({ name: 'scheduler_2026-04.html' })])],
+    ['a report type named scheduler', '/api/reports/scheduler', { error: 'No report type "scheduler".' }],
     ['report content before the listing', '/api/reports/monthly-vulnerability/content?month=2026-04&name=x.html', { html: expect.stringContaining('Sample Report (Demo)') }],
     ['script status before the script list', '/api/software/scripts/sc-2/status', expect.arrayContaining([expect.objectContaining({ deviceId: 'dev-008', runState: 'success' })])],
     ['script list without a source', '/api/software/scripts', seed.seedScripts],
@@ -57,23 +57,26 @@ describe('answers', () => {
     }
   });
 
-  it('lists report files named after the type, newest first, timed when answered', async () => {
+  it('lists report files named after the month they were written in, newest first, timed when answered', async () => {
     let now = NOW;
     const { json } = setup('admin', () => now);
     now = NOW + 5 * DAY;
-    const files = await json('/api/reports/monthly-vulnerability');
+    const files: { name: string; month: string; size: number; mtime: string }[] = await json('/api/reports/monthly-vulnerability');
     expect(files).toHaveLength(12);
-    expect(files.slice(0, 3)).toEqual([
-      { name: 'monthly-vulnerability_2026-04.html', month: '2026-04', size: 14200, mtime: new Date(now - 7 * DAY).toISOString() },
-      { name: 'monthly-vulnerability_2026-03.html', month: '2026-03', size: 13900, mtime: new Date(now - 37 * DAY).toISOString() },
-      { name: 'monthly-vulnerability_2026-02.html', month: '2026-02', size: 13600, mtime: new Date(now - 67 * DAY).toISOString() },
+    expect(files[0]).toEqual({ name: 'monthly-vulnerability_2026-12.html', month: '2026-12', size: 14200, mtime: new Date(now - 7 * DAY).toISOString() });
+    expect(files.slice(1, 3).map(({ name, month, size }) => ({ name, month, size }))).toEqual([
+      { name: 'monthly-vulnerability_2026-11.html', month: '2026-11', size: 13900 },
+      { name: 'monthly-vulnerability_2026-10.html', month: '2026-10', size: 13600 },
     ]);
-    expect(files[11]).toMatchObject({ month: '2025-05' });
-    expect(await json('/api/reports/Quarterly%20Access')).toEqual([
-      { name: 'Quarterly Access_2026-04.html', month: '2026-04', size: 14200, mtime: new Date(now).toISOString() },
-      { name: 'Quarterly Access_2026-03.html', month: '2026-03', size: 13900, mtime: new Date(now - 30 * DAY).toISOString() },
-      { name: 'Quarterly Access_2026-02.html', month: '2026-02', size: 13600, mtime: new Date(now - 60 * DAY).toISOString() },
-    ]);
+    expect(files[11]).toMatchObject({ month: '2026-01' });
+  });
+
+  it('answers 404 for a report type it does not know, and an empty list for a known type without files', async () => {
+    const { fetch, json } = setup();
+    const unknown = await fetch('/api/reports/Quarterly%20Access');
+    expect(unknown.status).toBe(404);
+    expect(await unknown.json()).toEqual({ error: 'No report type "Quarterly Access".' });
+    expect(await json('/api/reports/purview-export')).toEqual([]);
   });
 
   it.each(['/api/security/deployment-history/results', '/api/security/deployment-history/results?policyId='])(

@@ -1,7 +1,7 @@
 import { ArrowLeft, Play } from 'lucide-react';
 import { useReducer, useState } from 'react';
 import { Link, useParams } from 'react-router-dom';
-import { ActionButton, api, openServerFile, PageHeader, runReportStream, useLoad, type ReportFile, type ReportType } from '../../frame';
+import { ActionButton, api, ApiError, openServerFile, PageHeader, runReportStream, useLoad, type ReportFile, type ReportType } from '../../frame';
 import { FileList } from './files/FileList';
 import { PurviewHelp } from './files/PurviewHelp';
 import { purviewTypeId } from './files/purviewSnippet';
@@ -18,11 +18,29 @@ export function ReportHistoryPage() {
   return <ReportHistory key={typeId} typeId={typeId} />;
 }
 
-// Both lists fail silently: an unknown type shows its identifier and no files.
+// Both lists fail silently: a type missing from the summary shows its identifier and its files. Only
+// a type that neither list knows (its files answer 404) is not found.
 const loadType = (typeId: string) =>
-  Promise.all([api.getReportSummary().catch((): ReportType[] => []), api.getReportFiles(typeId).catch((): ReportFile[] => [])]).then(
-    ([types, files]) => ({ type: types.find((t) => t.id === typeId), files }),
+  Promise.all([
+    api.getReportSummary().catch((): ReportType[] => []),
+    api.getReportFiles(typeId).then(
+      (files) => ({ files, unknown: false }),
+      (error: unknown) => ({ files: [] as ReportFile[], unknown: error instanceof ApiError && error.status === 404 }),
+    ),
+  ]).then(([types, { files, unknown }]) => {
+    const type = types.find((t) => t.id === typeId);
+    return { type, files, notFound: unknown && !type };
+  });
+
+function BackToReports() {
+  return (
+    <div className="mb-2">
+      <Link to="/reports" className="btn-ghost -ml-2" aria-label="Back to reports">
+        <ArrowLeft size={16} aria-hidden />
+      </Link>
+    </div>
   );
+}
 
 function ReportHistory({ typeId }: { typeId: string }) {
   const load = useLoad(() => loadType(typeId), [typeId]);
@@ -38,13 +56,26 @@ function ReportHistory({ typeId }: { typeId: string }) {
   const download = (file: ReportFile) => openServerFile(api.getReportFileUrl(typeId, file.month ?? '', file.name), 'download');
   const hint = emptyFilesHint(type);
 
+  if (load.data?.notFound) {
+    return (
+      <>
+        <BackToReports />
+        <PageHeader title="Report type not found" />
+        <div className="card space-y-3 p-5 text-sm text-slate-600">
+          <p>
+            There is no report type <span className="code">{typeId}</span>.
+          </p>
+          <Link to="/reports" className="btn-link text-sm">
+            Back to reports
+          </Link>
+        </div>
+      </>
+    );
+  }
+
   return (
     <>
-      <div className="mb-2">
-        <Link to="/reports" className="btn-ghost -ml-2" aria-label="Back to reports">
-          <ArrowLeft size={16} aria-hidden />
-        </Link>
-      </div>
+      <BackToReports />
       <PageHeader
         title={type?.label || typeId}
         subtitle={<ControlChips controls={type?.controls} />}

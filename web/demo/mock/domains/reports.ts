@@ -1,5 +1,5 @@
 import type { NewSchedulerRule, ReportFile, ReportType, SchedulerRule, SchedulerRuleChanges, SignedReport } from '../../../client/frame/api';
-import { reportFiles } from '../../seed/reports';
+import { knowsReportType, reportFiles } from '../../seed/reports';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
 import { ok, type DomainContext } from './context';
 import { sampleReportHtml } from './reportDocuments';
@@ -33,7 +33,11 @@ export function reportRoutes({ seed, state, now, newId, stamp }: DomainContext):
   };
   return [
     route('getReportSummary', 'GET', '/api/reports', (): ReportType[] => seed.seedReportTypes.map(summary)),
-    route('getReportFiles', 'GET', '/api/reports/:typeId', ({ params }): ReportFile[] => [...runsOf(params.typeId), ...reportFiles(params.typeId, now())]),
+    route('getReportFiles', 'GET', '/api/reports/:typeId', ({ params }) =>
+      knowsReportType(params.typeId)
+        ? [...runsOf(params.typeId), ...reportFiles(params.typeId, now())]
+        : new DemoFailure(404, `No report type "${params.typeId}".`),
+    ),
     route('getSchedulerRules', 'GET', '/api/reports/scheduler/rules', () => state.schedulerRules.map(scheduled)),
     route('addSchedulerRule', 'POST', '/api/reports/scheduler/rules', (ctx) => {
       const rule = bodyOf<NewSchedulerRule>(ctx);

@@ -13,7 +13,7 @@ export function FileList({ files, onView, onDownload }: FileListProps) {
     <div className="space-y-4">
       {groupByMonth(files).map((group) => (
         <section key={group.month} aria-label={group.month || 'No month'}>
-          <h3 className="mb-2 text-sm font-semibold text-slate-700">{group.month || '-'}</h3>
+          <h2 className="mb-2 text-sm font-semibold text-slate-700">{group.month || '-'}</h2>
           <ul className="divide-y divide-slate-100 rounded-md border border-slate-200 bg-white">
             {group.files.map((file) => {
               const actions = fileActions(file.name);
