@@ -158,3 +158,20 @@ test.describe('report type pages', () => {
     await expect(page.getByRole('heading', { level: 1, name: 'Compliance Reports' })).toBeVisible();
   });
 });
+
+test('Copy as Text on /support says it copied, aloud and on the button, until the request changes', async ({ app }) => {
+  const { page } = app;
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await app.openDemo({ path: '/support' });
+  await page.getByLabel('Subject (one-line summary)').fill('Reports page is slow');
+  const copy = page.getByRole('button', { name: 'Copy as Text' });
+  await copy.focus();
+  await page.keyboard.press('Enter');
+  const copied = page.getByRole('button', { name: 'Copied' });
+  await expect(copied).toBeFocused();
+  await expect(page.getByTestId('live-region')).toHaveText(/Copied the support request to the clipboard\./);
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toMatch(/^Subject: .*Reports page is slow/m);
+
+  await page.getByLabel('Subject (one-line summary)').fill('Reports page is slow again');
+  await expect(page.getByRole('button', { name: 'Copy as Text' })).toBeVisible();
+});

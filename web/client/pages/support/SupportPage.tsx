@@ -1,6 +1,7 @@
-import { CheckCircle2, ClipboardCopy, LifeBuoy, Send } from 'lucide-react';
+import { Check, CheckCircle2, ClipboardCopy, LifeBuoy, Send } from 'lucide-react';
 import { useState } from 'react';
 import { FormField, PageHeader, useAppConfig, useUser } from '../../frame';
+import { announce } from '../../frame/layout/announcer';
 import { copyText } from '../../frame/ui/copyText';
 import { openMailProgram } from './mailProgram';
 import {
@@ -22,6 +23,14 @@ export function SupportPage() {
   const [subject, setSubject] = useState('');
   const [description, setDescription] = useState('');
   const [opened, setOpened] = useState(false);
+  // Says "Copied" until the request is edited, so what the button claims is what the clipboard holds.
+  const [copied, setCopied] = useState(false);
+  const edited =
+    <T,>(set: (value: T) => void) =>
+    (value: T) => {
+      set(value);
+      setCopied(false);
+    };
 
   const request = { severity, subject, description };
   const address = supportAddress(config, __RIZOVOR_SUPPORT_EMAIL__);
@@ -34,6 +43,12 @@ export function SupportPage() {
     userAgent: navigator.userAgent,
     now: new Date(),
   });
+
+  const copy = async () => {
+    const done = await copyText(copiedText(request, context()));
+    setCopied(done);
+    announce(done ? 'Copied the support request to the clipboard.' : 'Could not copy: the browser refused the clipboard.');
+  };
 
   const send = () => {
     openMailProgram(mailAddress(request, context()));
@@ -49,7 +64,7 @@ export function SupportPage() {
       />
       <div className="card max-w-3xl space-y-4 p-5">
         <FormField label="Severity">
-          <select className="field" value={severity} onChange={(e) => setSeverity(e.target.value as Severity)}>
+          <select className="field" value={severity} onChange={(e) => edited(setSeverity)(e.target.value as Severity)}>
             {severityChoices.map((choice) => (
               <option key={choice.value} value={choice.value}>
                 {choice.label}
@@ -62,7 +77,7 @@ export function SupportPage() {
             className="field"
             value={subject}
             placeholder="e.g. Updates page won't load after applying v1.0.2"
-            onChange={(e) => setSubject(e.target.value)}
+            onChange={(e) => edited(setSubject)(e.target.value)}
           />
         </FormField>
         <FormField label="Description">
@@ -71,7 +86,7 @@ export function SupportPage() {
             rows={8}
             value={description}
             placeholder="What were you doing? What did you expect? What actually happened? Any error messages from the browser console (F12) or the audit log?"
-            onChange={(e) => setDescription(e.target.value)}
+            onChange={(e) => edited(setDescription)(e.target.value)}
           />
         </FormField>
 
@@ -86,8 +101,16 @@ export function SupportPage() {
           <button type="button" className="btn-primary" disabled={!canSend(request)} onClick={send}>
             <Send size={14} aria-hidden /> Send via Email Client
           </button>
-          <button type="button" className="btn-secondary" onClick={() => void copyText(copiedText(request, context()))}>
-            <ClipboardCopy size={14} aria-hidden /> Copy as Text
+          <button type="button" className="btn-secondary" onClick={() => void copy()}>
+            {copied ? (
+              <>
+                <Check size={14} aria-hidden className="text-emerald-700" /> Copied
+              </>
+            ) : (
+              <>
+                <ClipboardCopy size={14} aria-hidden /> Copy as Text
+              </>
+            )}
           </button>
           <a className="btn-link text-sm" href={`mailto:${encodeURIComponent(address)}`}>
             {address}
