@@ -14,6 +14,11 @@ const stubReads = (score: SecureScore) =>
     getSecurityRecommendations: [recommendation],
     getSecurityAlerts: [{ id: 'a1', title: 'Malware', severity: 'critical', status: 'resolved', category: 'Malware' }],
     getTopExposedDevices: [],
+    getSecurityDevices: [
+      { id: 'd1', deviceName: 'WS-1', complianceState: 'noncompliant' },
+      { id: 'd2', deviceName: 'WS-2', complianceState: 'noncompliant' },
+      { id: 'd3', deviceName: 'WS-3', complianceState: 'compliant' },
+    ],
     getExposureScore: new Error('Defender down'),
     getSecureScore: score,
     getGroups: [{ id: 'g1', displayName: 'Pilot' }],
@@ -31,6 +36,16 @@ describe('security center', () => {
     expect(await within(critical).findByText('1')).toBeInTheDocument();
     expect(screen.getAllByText('-').length).toBeGreaterThanOrEqual(3);
     expect(screen.queryByText(/NaN|Infinity/)).toBeNull();
+  });
+
+  it('counts non-compliant devices with the tiles, and names codes in words', async () => {
+    stubReads({ currentScore: 10, maxScore: 20 });
+    renderWithApp(<SecurityPage />);
+    const nonCompliant = await screen.findByRole('button', { name: /Non-Compliant/ });
+    expect(await within(nonCompliant).findByText('2')).toBeInTheDocument();
+    expect(screen.getByRole('tab', { name: /Recommendations/ })).toHaveAttribute('aria-selected', 'true');
+    expect(await screen.findByText('Configuration change')).toBeInTheDocument();
+    expect(screen.queryByText('ConfigurationChange')).toBeNull();
   });
 
   it('resets the group chosen from the setup when a plan opens', async () => {

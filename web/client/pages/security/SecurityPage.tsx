@@ -25,7 +25,8 @@ export function SecurityPage() {
   const user = useUser();
   const access: SecurityAccess = { canDeploy: can(user, 'securityDeploy'), canQueue: canAny(user, ['securityQueue', 'securityDeploy']) };
   const [tab, setTab] = useState<SecurityTab>('Recommendations');
-  const [requested, setRequested] = useState<ReadonlySet<SecurityTab>>(() => new Set(['Recommendations', 'Alerts']));
+  // The devices list feeds the Non-Compliant tile, so it loads with the tiles rather than with its tab.
+  const [requested, setRequested] = useState<ReadonlySet<SecurityTab>>(() => new Set(['Recommendations', 'Alerts', 'Devices']));
   const [severity, setSeverity] = useState<SeverityFilter>('All');
   const [groupId, setGroupId] = useState('');
   const [advancedOpen, setAdvancedOpen] = useState(false);
@@ -98,7 +99,7 @@ export function SecurityPage() {
         alerts={alerts}
         score={score.data}
         exposure={exposure.data}
-        devices={devices.data}
+        devices={devices}
         criticalFilterOn={severity === 'Critical'}
         onCritical={() => {
           setSeverity('Critical');

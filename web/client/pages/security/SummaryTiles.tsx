@@ -7,8 +7,7 @@ export interface SummaryTilesProps {
   alerts: Pick<Load<SecurityAlert[]>, 'data' | 'loading'>;
   score: SecureScore | null | undefined;
   exposure: ExposureScore | null | undefined;
-  /** Null until the Devices tab has been opened. */
-  devices: SecurityDevice[] | null | undefined;
+  devices: Pick<Load<SecurityDevice[] | null>, 'data' | 'loading'>;
   criticalFilterOn: boolean;
   onCritical: () => void;
   onDevices: () => void;
@@ -18,7 +17,7 @@ export function SummaryTiles({ alerts, score, exposure, devices, criticalFilterO
   const critical = alerts.data ? criticalAlertCount(alerts.data) : null;
   const secure = secureScoreFigure(score);
   const exposed = exposureFigure(exposure);
-  const nonCompliant = devices ? nonCompliantCount(devices) : null;
+  const nonCompliant = devices.data ? nonCompliantCount(devices.data) : null;
   return (
     <div data-tour="security-summary">
       <Tiles columns={4}>
@@ -46,7 +45,7 @@ export function SummaryTiles({ alerts, score, exposure, devices, criticalFilterO
         />
         <Tile
           label="Non-Compliant"
-          value={<span className={nonCompliant ? textTone.red : textTone.grey}>{nonCompliant === null ? '-' : nonCompliant}</span>}
+          value={<span className={nonCompliant ? textTone.red : textTone.grey}>{nonCompliant === null ? (devices.loading ? '…' : '-') : nonCompliant}</span>}
           tone={nonCompliant ? 'red' : 'grey'}
           onClick={onDevices}
           title="Show devices"

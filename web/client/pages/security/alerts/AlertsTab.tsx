@@ -2,6 +2,7 @@ import { useState } from 'react';
 import type { DeviceGroup, Load, SecurityAlert } from '../../../frame';
 import { localDate, StatusChip } from '../../../frame';
 import { alertSourceLine } from '../model/alertDisplay';
+import { codePhrase } from '../model/codeLabels';
 import { alertStatusTone } from '../model/chips';
 import { SeverityBadge } from '../parts/SeverityBadge';
 import type { SecurityAccess } from '../securityAccess';
@@ -59,7 +60,7 @@ export function AlertsTab({ alerts, severity, setSeverity, groups, groupId, acce
                     <span className="block font-medium text-slate-900">{alert.title || alert.id}</span>
                     <span className="block text-xs text-slate-500">{alertSourceLine(alert)}</span>
                   </span>
-                  <StatusChip tone={alertStatusTone(alert.status)}>{alert.status || 'unknown'}</StatusChip>
+                  <StatusChip tone={alertStatusTone(alert.status)}>{alert.status ? codePhrase(alert.status) : 'unknown'}</StatusChip>
                   <span className="text-xs text-slate-500">{localDate(alert.createdDateTime)}</span>
                 </button>
                 {open && <AlertDetail alert={alert} groups={groups} groupId={groupId} access={access} />}

@@ -1,11 +1,12 @@
 import type { Tone } from '../../../frame';
+import { remediationTypeLabel } from './codeLabels';
 
 const lower = (text: string | null | undefined) => (text ?? '').toLowerCase();
 
 export function remediationTypeChip(type: string | null | undefined): { text: string; tone: Tone } {
   const t = lower(type);
   const tone: Tone = t.includes('software') ? 'blue' : t.includes('configuration') ? 'orange' : t.includes('attention') ? 'red' : 'grey';
-  return { text: type || 'Unknown', tone };
+  return { text: remediationTypeLabel(type), tone };
 }
 
 export function complianceTone(state: string | null | undefined): Tone {

@@ -2,6 +2,7 @@ import { useMemo, useState } from 'react';
 import type { SecurityRecommendation } from '../../../frame';
 import { api, StatusChip, useLoad } from '../../../frame';
 import { remediationTypeChip } from '../model/chips';
+import { codePhrase, productLabel } from '../model/codeLabels';
 import { deployedChip, matchDeployments } from '../model/deployedChips';
 import { initialRecommendationSort, nextSort, sortRecommendations, type RecommendationSortKey } from '../model/recommendationSort';
 import { Panel } from '../parts/Panel';
@@ -97,9 +98,9 @@ export function RecommendationsPanel({ rows, canDeploy, onOpen }: Recommendation
                           </StatusChip>
                         </span>
                       )}
-                      {rec.recommendationCategory && <div className="text-xs text-slate-500">{rec.recommendationCategory}</div>}
+                      {rec.recommendationCategory && <div className="text-xs text-slate-500">{codePhrase(rec.recommendationCategory)}</div>}
                     </td>
-                    <td className="px-2 py-2">{rec.productName || '-'}</td>
+                    <td className="px-2 py-2">{productLabel(rec.productName)}</td>
                     <td className={`px-2 py-2 text-right tabular-nums ${(rec.weaknesses ?? 0) > 0 ? 'text-orange-600' : ''}`}>{shown(rec.weaknesses)}</td>
                     <td className={`px-2 py-2 text-right tabular-nums ${(rec.exposedMachinesCount ?? 0) > 0 ? 'text-red-600' : ''}`}>{shown(rec.exposedMachinesCount)}</td>
                     <td className="px-2 py-2">
