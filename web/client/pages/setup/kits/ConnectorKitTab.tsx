@@ -1,7 +1,7 @@
 import { Download } from 'lucide-react';
 import { useId, useState } from 'react';
 import { api, apiBaseUrl, FormField, ServerFileLink } from '../../../frame';
-import { connectorUrl } from './connectorUrl';
+import { connectorUrl, suggestedConnectorUrl } from './connectorUrl';
 
 const kitFiles = [
   ['Install-Rizovor-Connector.ps1', 'the installer the technician runs: it puts the shortcut on the desktop and in the Start Menu'],
@@ -11,7 +11,7 @@ const kitFiles = [
 ] as const;
 
 export function ConnectorKitTab() {
-  const [input, setInput] = useState(() => apiBaseUrl());
+  const [input, setInput] = useState(() => suggestedConnectorUrl(apiBaseUrl()));
   const { url, valid } = connectorUrl(input);
   const warningId = useId();
   return (
@@ -24,9 +24,9 @@ export function ConnectorKitTab() {
       <FormField
         label="Primary URL employees will connect to"
         hint="Use an address employees can reach from their network, not a localhost address. Regenerate the kit if TLS or the host name changes."
-        error={valid ? undefined : 'URL must start with http:// or https://'}
+        error={valid || !input.trim() ? undefined : 'URL must start with http:// or https://'}
       >
-        <input className="field font-mono" value={input} onChange={(e) => setInput(e.target.value)} spellCheck={false} />
+        <input className="field font-mono" placeholder="https://rizovor.yourcompany.com" value={input} onChange={(e) => setInput(e.target.value)} spellCheck={false} />
       </FormField>
       {valid ? (
         <ServerFileLink file={api.exportConnectorKitUrl(url)} mode="download" className="btn-primary">

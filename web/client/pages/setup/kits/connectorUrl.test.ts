@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { connectorUrl } from './connectorUrl';
+import { connectorUrl, suggestedConnectorUrl } from './connectorUrl';
 
 describe('connector URL', () => {
   it.each([
@@ -24,5 +24,23 @@ describe('connector URL', () => {
     ['HTTPS://rizovor.example.com', 'HTTPS://rizovor.example.com'],
   ])('%j is refused', (input, url) => {
     expect(connectorUrl(input)).toEqual({ url, valid: false });
+  });
+});
+
+describe('the suggested kit address', () => {
+  it.each([
+    ['http://127.0.0.1:4000', ''],
+    ['http://127.1.2.3', ''],
+    ['http://localhost:4000', ''],
+    ['http://LOCALHOST:4000', ''],
+    ['http://rizovor.localhost', ''],
+    ['http://[::1]:4000', ''],
+    ['http://0.0.0.0:4000', ''],
+    ['http://192.168.1.50:4000', 'http://192.168.1.50:4000'],
+    ['https://rizovor.example.com', 'https://rizovor.example.com'],
+    ['http://127-0-0-1.example.com', 'http://127-0-0-1.example.com'],
+    ['', ''],
+  ])('from %j is %j', (base, suggested) => {
+    expect(suggestedConnectorUrl(base)).toBe(suggested);
   });
 });
