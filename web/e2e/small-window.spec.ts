@@ -117,6 +117,15 @@ test.describe('at 1280 x 800 the sidebar shows that it scrolls', () => {
     // Scrolled to its end, the list has nothing more to signal.
     await expect(page.getByTestId('nav-more-below')).toBeHidden();
   });
+
+  test('the company line is shown whole, not cut', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/' });
+    const company = page.locator('aside').getByText('CMMC Compliance Platform', { exact: true });
+    await expect(company).toBeVisible();
+    const cut = await company.evaluate((el) => el.scrollWidth > el.clientWidth || getComputedStyle(el).textOverflow === 'ellipsis');
+    expect(cut).toBe(false);
+  });
 });
 
 test('dismissing the last notification leaves the focus on the bell', async ({ app }) => {
