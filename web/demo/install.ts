@@ -4,11 +4,14 @@ import { hasDemoParam } from './demoParam';
 import { readDemoRole, storeDemoRole } from './demoRole';
 import { DEMO_TOKEN } from './demoToken';
 import { setFileOpener } from '../client/frame/download/opener';
+import { setSignInOpener } from '../client/frame/links/signInPage';
 import { createDemoOpener, createFileTable } from './files/demoOpener';
 import { createInterceptor } from './mock/interceptor';
+import { answerAdminConsent } from './mock/domains/pim';
 import { createDemoServer } from './mock/server';
 import { installRuntimeErrorScreens } from './runtimeErrors';
 import { buildSeed } from './seed';
+import { createSignInStandIn } from './signIn/signInStandIn';
 
 // Built once per page load: every seed time is relative to this moment.
 const seed = buildSeed(Date.now());
@@ -47,5 +50,6 @@ export function installDemoMode(win: Window = window): boolean {
     base: () => (win.location.origin && win.location.origin !== 'null' ? win.location.origin : win.location.href),
   });
   setFileOpener(createDemoOpener(files, { doc: win.document, createUrl: (blob) => URL.createObjectURL(blob) }));
+  setSignInOpener(createSignInStandIn({ doc: win.document, answerConsent: (accepted) => answerAdminConsent(server.context, accepted) }));
   return true;
 }

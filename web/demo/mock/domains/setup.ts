@@ -19,11 +19,11 @@ import {
   type ComplianceScript,
   type ScriptSetting,
 } from '../../seed/setup';
+import { adminConsentUrl, microsoftLinks } from '../../../client/frame/links/microsoftLinks';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
 import { ok, type DomainContext } from './context';
 
 const SCRIPT_TEXT = 'text/plain; charset=utf-8';
-const DEVICE_LOGIN = 'https://microsoft.com/deviceloginus';
 // Sign-ins complete on the second status check, so a wizard run takes two polls (about six seconds).
 const POLLS_TO_SIGN_IN = 2;
 
@@ -69,7 +69,7 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
     const n = signIns.size + 1;
     const sessionId = `${prefix}-${n}`;
     signIns.set(sessionId, { polls: 0, fails, tenantId });
-    return { ok: true, sessionId, userCode: userCode(n), verificationUri: DEVICE_LOGIN };
+    return { ok: true, sessionId, userCode: userCode(n), verificationUri: microsoftLinks.deviceLogin };
   };
 
   const signInStatus = (sessionId: string): WizardSessionStatus => {
@@ -146,7 +146,7 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
       provisioned: wizard.provisioned,
       tenantId: wizard.tenantId,
       clientId: wizard.clientId,
-      adminConsentUrl: `https://login.rizovor.example/adminconsent?client_id=${wizard.clientId}`,
+      adminConsentUrl: adminConsentUrl(wizard.tenantId, wizard.clientId),
     })),
     // Every second run of the wizard fails at sign-in, so that both endings can be seen.
     route('wizardStart', 'POST', '/api/wizard/start', (ctx) => {
@@ -177,7 +177,7 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
       ok: true,
       message: 'App registration repaired.',
       fixes: ['Added the missing application permission Policy.Read.All', 'Re-enabled the public client flow'],
-      consentUrl: `https://login.rizovor.example/adminconsent?client_id=${wizard.clientId}`,
+      consentUrl: adminConsentUrl(wizard.tenantId, wizard.clientId),
     })),
     route('wizardRepairViaAdminStart', 'POST', '/api/wizard/repair-via-admin/start', () => {
       repairs += 1;
