@@ -107,3 +107,27 @@ test.describe('links that leave the client', () => {
     await expect(page.getByText('Linked to avery.lindqvist@democorp.example')).toBeVisible();
   });
 });
+
+test.describe('server file links opened other than by a plain click', () => {
+  test('the address of a file link, opened in a new page, gives the file', async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ role: 'Admin', path: '/poam' });
+    const exportLink = page.getByRole('link', { name: 'Export CSV' });
+    const href = (await exportLink.getAttribute('href')) ?? '';
+    expect(href).not.toContain('token=');
+
+    const tab = app.watch(await page.context().newPage()).page;
+    await tab.goto(new URL(href, page.url()).href);
+    await expect(tab).toHaveURL(/^blob:/);
+    await expect(tab.locator('body')).toContainText('"ID","Control","Title","Description","Severity","Status","Target Date","Owner","Created","Closed"');
+    await expect(tab.locator('body')).toContainText('"Implement password reuse history >= 24"');
+    await tab.close();
+
+    // A middle click opens the same address in a tab of its own.
+    const opened = page.context().waitForEvent('page');
+    await exportLink.click({ button: 'middle' });
+    const middle = app.watch(await opened).page;
+    await expect(middle).toHaveURL(/^blob:/);
+    await expect(middle.locator('body')).toContainText('"ID","Control","Title"');
+  });
+});
