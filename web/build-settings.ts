@@ -6,6 +6,8 @@ export const buildSettings = {
   platformKey: process.env.RIZOVOR_PLATFORM_KEY ?? 'linux-x86_64',
   // The vendor's support address, used when the server's configuration names none.
   supportEmail: process.env.RIZOVOR_SUPPORT_EMAIL ?? 'support@rizovor.example',
+  // The Microsoft cloud of the tenants served: "gccHigh" (the default) or "commercial".
+  tenantCloud: process.env.RIZOVOR_TENANT_CLOUD ?? 'gccHigh',
 };
 
 export const buildDefines = {
@@ -14,4 +16,5 @@ export const buildDefines = {
   __RIZOVOR_UPDATE_HOST__: JSON.stringify(buildSettings.updateHost),
   __RIZOVOR_PLATFORM_KEY__: JSON.stringify(buildSettings.platformKey),
   __RIZOVOR_SUPPORT_EMAIL__: JSON.stringify(buildSettings.supportEmail),
+  __RIZOVOR_TENANT_CLOUD__: JSON.stringify(buildSettings.tenantCloud),
 };

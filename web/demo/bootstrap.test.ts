@@ -34,6 +34,15 @@ describe('bootstrap', () => {
     expect(d.startClient).toHaveBeenCalledWith(document.getElementById('root'));
   });
 
+  it('answers a file address instead of starting the client or the demo', async () => {
+    const installDemoMode = vi.fn(() => true);
+    const { d } = deps('?demo=1&file=%2Fpoam%2Fexport.csv', { loadMock: vi.fn(async () => ({ installDemoMode, answerFileAddress: () => true })) });
+    await runBootstrap(d);
+    expect(installDemoMode).not.toHaveBeenCalled();
+    expect(d.startClient).not.toHaveBeenCalled();
+    expect(d.renderBanner).not.toHaveBeenCalled();
+  });
+
   it.each(['?demo=1', '?demo', '?demo='])('%s installs the mock, then renders the banner above the client', async (search) => {
     const { d, order } = deps(search);
     await runBootstrap(d);

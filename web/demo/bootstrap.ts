@@ -5,7 +5,7 @@ import { showBootstrapError } from './errorBlock';
 export interface BootstrapDeps {
   doc: Document;
   search: string;
-  loadMock: () => Promise<{ installDemoMode: () => boolean }>;
+  loadMock: () => Promise<{ installDemoMode: () => boolean; answerFileAddress?: () => boolean }>;
   loadBanner: () => Promise<{ default: ComponentType }>;
   renderBanner: (host: HTMLElement, banner: ComponentType) => void;
   startClient: (root: HTMLElement) => void;
@@ -35,7 +35,10 @@ async function bootstrap(deps: BootstrapDeps): Promise<void> {
     );
     let isDemo: boolean;
     try {
-      isDemo = (await deps.loadMock()).installDemoMode();
+      const mock = await deps.loadMock();
+      // A file link opened in a tab of its own: the page is the file, and no client starts.
+      if (mock.answerFileAddress?.()) return;
+      isDemo = mock.installDemoMode();
     } catch (error) {
       console.error('Demo bootstrap error:', error);
       showBootstrapError(deps.doc, 'Demo bootstrap error: ', error);

@@ -3,12 +3,16 @@ import { DEMO_ENTRY } from './demoGlobal';
 import { hasDemoParam } from './demoParam';
 import { readDemoRole, storeDemoRole } from './demoRole';
 import { DEMO_TOKEN } from './demoToken';
-import { setFileOpener } from '../client/frame/download/opener';
+import { setFileLinkAddress, setFileOpener } from '../client/frame/download/opener';
+import { setSignInOpener } from '../client/frame/links/signInPage';
 import { createDemoOpener, createFileTable } from './files/demoOpener';
+import { answerFileTab, demoFileAddress } from './files/fileTab';
 import { createInterceptor } from './mock/interceptor';
+import { answerAdminConsent } from './mock/domains/pim';
 import { createDemoServer } from './mock/server';
 import { installRuntimeErrorScreens } from './runtimeErrors';
 import { buildSeed } from './seed';
+import { createSignInStandIn } from './signIn/signInStandIn';
 
 // Built once per page load: every seed time is relative to this moment.
 const seed = buildSeed(Date.now());
@@ -47,5 +51,13 @@ export function installDemoMode(win: Window = window): boolean {
     base: () => (win.location.origin && win.location.origin !== 'null' ? win.location.origin : win.location.href),
   });
   setFileOpener(createDemoOpener(files, { doc: win.document, createUrl: (blob) => URL.createObjectURL(blob) }));
+  setFileLinkAddress(demoFileAddress);
+  setSignInOpener(createSignInStandIn({ doc: win.document, answerConsent: (accepted) => answerAdminConsent(server.context, accepted) }));
   return true;
+}
+
+/** Answers a demo address that asks for a file (a file link opened in a new tab); true when it did. */
+export function answerFileAddress(win: Window = window): boolean {
+  if (!inDemoMode(win)) return false;
+  return answerFileTab(files, { doc: win.document, location: win.location, createUrl: (blob) => URL.createObjectURL(blob) });
 }

@@ -168,7 +168,7 @@ test.describe('PIM approvals', () => {
     await page.clock.pauseAt(Date.now() + 60_000);
     await page.getByRole('button', { name: 'Link Entra Account' }).click();
     await expect(page.getByText('DEMO-LINK')).toBeVisible();
-    await expect(page.getByRole('link', { name: 'https://login.rizovor.example/device' })).toBeVisible();
+    await expect(page.getByRole('link', { name: 'https://microsoft.com/deviceloginus' })).toBeVisible();
     await page.clock.runFor(3000);
     await expect(page.getByText('Linked to avery.lindqvist@democorp.example')).toBeVisible();
     await expect(page.getByText('DEMO-LINK')).toHaveCount(0);

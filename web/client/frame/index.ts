@@ -14,3 +14,4 @@ export type { TourStep } from './tour/tourTypes';
 export { storageKeys, readStored, writeStored, removeStored } from './storage';
 export * from './ui';
 export { localDate, localDateTime } from './format/localTime';
+export * from './links';

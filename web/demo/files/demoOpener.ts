@@ -12,11 +12,15 @@ export function createFileTable(context: DomainContext): RouteTable<FileRoute> {
   return new RouteTable([...complianceFiles(context), ...documentFiles(context), ...registerFiles(context)]);
 }
 
-/** Builds the file a server file stands for, or says why the demo has none. */
+/** Builds the file a server file stands for, or says why the demo has none; never throws. */
 export function buildDemoFile(table: RouteTable<FileRoute>, path: string, query: Readonly<Record<string, string>>): DemoFile | DemoFailure {
   const found = table.match('GET', `/api${path}`);
   if (!found) return new DemoFailure(501, `The demo has no file for GET /api${path}`);
-  return found.route.build({ params: found.params, query });
+  try {
+    return found.route.build({ params: found.params, query });
+  } catch (error) {
+    return new DemoFailure(400, error instanceof Error ? error.message : String(error));
+  }
 }
 
 export interface DemoOpenerDeps {
@@ -26,7 +30,7 @@ export interface DemoOpenerDeps {
 }
 
 /** Saves a file through a link with a download name; the address stays valid for the page's life. */
-function saveFile(doc: Document, createUrl: (blob: Blob) => string, file: DemoFile): void {
+export function saveFile(doc: Document, createUrl: (blob: Blob) => string, file: DemoFile): void {
   const link = doc.createElement('a');
   link.href = createUrl(new Blob([file.body as BlobPart], { type: file.type }));
   link.download = file.name;
@@ -42,12 +46,7 @@ function saveFile(doc: Document, createUrl: (blob: Blob) => string, file: DemoFi
  */
 export function createDemoOpener(table: RouteTable<FileRoute>, { doc, createUrl, report = console.error }: DemoOpenerDeps): FileOpener {
   return ({ file, mode }) => {
-    let built: DemoFile | DemoFailure;
-    try {
-      built = buildDemoFile(table, file.path, file.query);
-    } catch (error) {
-      built = new DemoFailure(400, error instanceof Error ? error.message : String(error));
-    }
+    const built = buildDemoFile(table, file.path, file.query);
     if (built instanceof DemoFailure) {
       report(built.error);
       showFile(doc, { name: file.path.split('/').pop() ?? file.path, error: built.error });

@@ -5,6 +5,8 @@ import { trainingRoster } from '../mock/domains/training';
 import { DemoFailure } from '../mock/router';
 import { CSV, fileRoute, HTML, ZIP, type FileRoute } from './fileRoute';
 import { csvText, htmlDocument, zipOf } from './formats';
+import { connectorInstallerScript, connectorReadme, demoTenantOf } from './setupScripts';
+import { DEMO_SERVER_URL } from '../seed/setup';
 
 /** The POA&M register as the server exports it. */
 export function poamCsv({ state }: DomainContext): string {
@@ -69,15 +71,15 @@ export function registerFiles(context: DomainContext): FileRoute[] {
       return { name: `AAR_${params.id}.html`, type: HTML, body: htmlDocument(report.title, report.body) };
     }),
     fileRoute('exportConnectorKitUrl', '/api/deployment-kit/export-connector', ({ query }) => {
-      const primaryUrl = query.primaryUrl || 'https://rizovor.democorp.example';
+      const primaryUrl = query.primaryUrl || DEMO_SERVER_URL;
       const manifest = { version: seed.seedUpdateStatus.currentVersion, primaryUrl, exportedAt: stamp(), exportedBy: 'demo.admin', demo: true };
       return {
         name: 'Rizovor-Connector-Kit.zip',
         type: ZIP,
         body: zipOf({
-          'Install-Rizovor-Connector.ps1': "# Demo connector installer: makes no changes.\nWrite-Output 'Demo kit'\n",
+          'Install-Rizovor-Connector.ps1': connectorInstallerScript(demoTenantOf(state.setup), primaryUrl),
           'Rizovor.url': `[InternetShortcut]\nURL=${primaryUrl}\n`,
-          'README.txt': 'Demo connector kit. Run nothing from it on a real machine.\n',
+          'README.txt': connectorReadme(primaryUrl),
           'manifest.json': JSON.stringify(manifest, null, 2),
         }),
       };

@@ -52,6 +52,8 @@ export function createDemoState(seed: DemoSeed) {
     guests: copy(seed.seedGuests),
     pimDecided: new Set<string>(),
     entraLinked: true,
+    /** The tenant-wide admin consent: when last granted, and whether a consent page is open. */
+    adminConsent: { consentedAt: seed.seedSetup.setupCompleted, requested: false, outcome: 'granted' as 'granted' | 'declined' },
     schedulerRules: [] as SchedulerRule[],
     /** Files written by Run Now, newest first, by report type. */
     reportRuns: {} as Record<string, ReportFile[]>,

@@ -1,5 +1,6 @@
 import type { SeedClock } from './clock';
 import type { SeedDevice } from './devices';
+import { intunePolicyListUrl } from '../../client/frame/links/microsoftLinks';
 
 export function buildDeploymentHistory(clock: SeedClock) {
   const deployment = (
@@ -21,7 +22,7 @@ export function buildDeploymentHistory(clock: SeedClock) {
     subCategory,
     recommendationName,
     kind: 'policy',
-    portalUrl: `https://intune.example.com/#view/policy/${policyId}`,
+    portalUrl: intunePolicyListUrl('configuration'),
   });
   return [
     deployment('pol-asr-001', 'CMMC-Baseline-ASR', 14, 'SI.L2-3.14.1', 'demo.admin', 'ASR', 'Enable ASR rules'),

@@ -2,6 +2,7 @@ import type { ZeroDayStatus } from '../../client/frame/api';
 import type { SeedClock } from './clock';
 import { deploymentCounts, LEGACY_POLICY } from './deployments';
 import { userById, type SeedUser } from './users';
+import { conditionalAccessUrl, intunePolicyListUrl, microsoftDocs, microsoftLinks, sharePointAdminUrl } from '../../client/frame/links/microsoftLinks';
 
 interface HistoryEntry {
   policyId: string;
@@ -15,7 +16,7 @@ const REMEDIATION_FAILED = {
   name: 'Remediation failed',
   summary: 'The setting could not be applied on the device.',
   remediation: 'Check for a conflicting Group Policy on the device, then re-sync it from the Intune portal.',
-  docsUrl: 'https://docs.rizovor.example/error-codes/0x87d1fde8',
+  docsUrl: microsoftDocs.intunePolicyTroubleshooting,
   category: 'device',
 };
 
@@ -31,7 +32,7 @@ const DEPRECATED_PATH = {
   name: 'Remediation failed (deprecated CSP path)',
   summary: 'The device rejected an OMA-URI that Windows 11 22H2 and later no longer carry.',
   remediation: 'Rebuild the policy as a Settings Catalog policy, verify it reports healthy, then delete the legacy policy.',
-  docsUrl: 'https://docs.rizovor.example/error-codes/0x87d1fde8-csp',
+  docsUrl: microsoftDocs.policyCsp,
   category: 'csp-deprecation',
 };
 
@@ -56,7 +57,7 @@ export function buildPolicyHealth(history: HistoryEntry[]) {
       dominantCode: failing ? REMEDIATION_FAILED.hex : '(no message)',
       errorRef: failing ? REMEDIATION_FAILED : null,
       failingDeviceCount: counts.failure,
-      portalUrl: `https://intune.rizovor.example/policies/${h.policyId}`,
+      portalUrl: intunePolicyListUrl('configuration'),
     };
   });
   const legacy = {
@@ -69,7 +70,7 @@ export function buildPolicyHealth(history: HistoryEntry[]) {
     dominantCode: DEPRECATED_PATH.hex,
     errorRef: DEPRECATED_PATH,
     failingDeviceCount: 3,
-    portalUrl: `https://intune.rizovor.example/policies/${LEGACY_POLICY.id}`,
+    portalUrl: intunePolicyListUrl('configuration'),
   };
   return [legacy, ...baseline];
 }
@@ -202,8 +203,24 @@ const BASELINE_ITEMS = [
   },
 ];
 
+// Where an administrator would change each service's baseline setting by hand.
+function servicePortal(service: string): string {
+  switch (service) {
+    case 'Entra ID':
+      return conditionalAccessUrl();
+    case 'SharePoint':
+      return sharePointAdminUrl('democorp');
+    case 'Exchange Online':
+      return microsoftLinks.exchangeAdmin;
+    case 'Purview':
+      return microsoftLinks.purviewPortal;
+    default:
+      return microsoftLinks.entraPortal;
+  }
+}
+
 export function buildBaselineItems() {
-  const items = BASELINE_ITEMS.map((item) => ({ ...item, portalUrl: `https://admin.rizovor.example/baseline/${item.id}` }));
+  const items = BASELINE_ITEMS.map((item) => ({ ...item, portalUrl: servicePortal(item.service) }));
   const count = (state: string) => items.filter((i) => i.state === state).length;
   return {
     items,

@@ -1,4 +1,5 @@
 import type { SeedClock } from './clock';
+import { defenderAlertUrl } from '../../client/frame/links/microsoftLinks';
 
 export function buildSecureScore(clock: SeedClock) {
   const categories: [string, number][] = [
@@ -34,7 +35,7 @@ export function buildAlerts(clock: SeedClock) {
     category,
     vendorInformation: { provider: 'Microsoft Defender for Endpoint' },
     evidence: [{ '@odata.type': '#microsoft.graph.security.deviceEvidence', deviceDnsName: host }] as Record<string, string>[],
-    alertWebUrl: `https://security.example.com/alerts/${id}`,
+    alertWebUrl: defenderAlertUrl(id),
     description: '',
     recommendedActions: [] as string[] | string,
   });

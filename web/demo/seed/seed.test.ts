@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { buildSeed } from '.';
 import { createClock } from './clock';
+import { microsoftDocs, microsoftLinks, sharePointAdminUrl } from '../../client/frame/links/microsoftLinks';
 import { requirementValues } from '../../client/pages/compliance/readiness/requirementValues';
 import { findControl, makeControl, type SeedControl } from './controls';
 import { deploymentResults } from './deployments';
@@ -101,9 +102,15 @@ describe('people and places', () => {
     expect(seed.seedUsers.filter((u) => !u.active).map((u) => u.username)).toEqual(['former.staff']);
   });
 
-  it('uses only reserved example domains and documentation addresses', () => {
+  it('uses only reserved example domains and documentation addresses, besides links to Microsoft\'s own portals and documentation', () => {
     const text = JSON.stringify(seed);
+    const microsoft = new Set(
+      [...Object.values(microsoftLinks), ...Object.values(microsoftDocs), sharePointAdminUrl('democorp')]
+        .filter((value) => value.startsWith('https://'))
+        .map((value) => new URL(value).origin),
+    );
     for (const host of text.match(/[a-z0-9.-]+@[a-z0-9.-]+|https?:\/\/[a-z0-9.-]+/gi) ?? []) {
+      if (microsoft.has(host)) continue;
       expect(host).toMatch(/(\.|@)(example|example\.com|example\.org|example\.net)$/);
     }
     for (const ip of text.match(/\b\d{1,3}(\.\d{1,3}){3}\b/g) ?? []) {

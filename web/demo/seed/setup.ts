@@ -3,6 +3,8 @@ import { DEMO_EMAIL_DOMAIN } from './users';
 // The sample tenant's app registration, as the setup page shows and the wizard re-provisions it.
 export const DEMO_TENANT_ID = '00000000-0000-0000-0000-000000000000';
 export const DEMO_CLIENT_ID = '3f2b9c1e-5d4a-4e8b-9a7c-2d1e0f6b8a90';
+/** The sample organisation's Rizovor server, as its scripts and kits name it. */
+export const DEMO_SERVER_URL = 'https://rizovor.democorp.example';
 
 /** The fields of the configuration record the sample organisation has filled in, beyond the base seed's few. */
 export function setupRecordDetails() {

@@ -1,5 +1,5 @@
 export { serverFileAddress, fileAtServerAddress } from './address';
-export { openServerFile, setFileOpener, openInBrowser, type FileMode, type FileOpener, type FileRequest } from './opener';
+export { fileLinkAddress, openServerFile, setFileLinkAddress, setFileOpener, openInBrowser, type FileMode, type FileOpener, type FileRequest } from './opener';
 export { ServerFileLink, type ServerFileLinkProps } from './ServerFileLink';
 export { useGenerateDocument, type GenerateDocument } from './useGenerateDocument';
 export { saveTextFile } from './saveTextFile';

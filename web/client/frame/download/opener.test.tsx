@@ -1,7 +1,8 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { serverFile } from '../api/serverFile';
-import { openInBrowser, openServerFile, setFileOpener, type FileRequest } from './opener';
+import { serverFileAddress } from './address';
+import { openInBrowser, openServerFile, setFileLinkAddress, setFileOpener, type FileRequest } from './opener';
 import { ServerFileLink } from './ServerFileLink';
 
 const base = 'https://srv.example';
@@ -14,7 +15,10 @@ beforeEach(() => {
   seen = [];
   setFileOpener((request) => seen.push(request));
 });
-afterEach(() => setFileOpener(openInBrowser));
+afterEach(() => {
+  setFileOpener(openInBrowser);
+  setFileLinkAddress(serverFileAddress);
+});
 
 describe('the file opener', () => {
   it('hands the file, its address and the mode to the opener in place', () => {
@@ -36,5 +40,14 @@ describe('the file opener', () => {
     expect(link).toHaveAttribute('rel', 'noopener noreferrer');
     expect(fireEvent.click(link)).toBe(false);
     expect(seen.map((r) => r.mode)).toEqual(['view']);
+  });
+
+  it("a link carries the address of the rule in force, so a new tab gets the file too, and a click still goes to the opener", () => {
+    setFileLinkAddress((file) => `/demo/index.html?demo=1&file=${encodeURIComponent(file.path)}`);
+    render(<ServerFileLink file={serverFile('/poam/export.csv')}>export</ServerFileLink>);
+    const link = screen.getByRole('link', { name: 'export' });
+    expect(link).toHaveAttribute('href', '/demo/index.html?demo=1&file=%2Fpoam%2Fexport.csv');
+    fireEvent.click(link);
+    expect(seen.map((r) => r.address)).toEqual([`${base}/api/poam/export.csv?token=tk`]);
   });
 });

@@ -27,6 +27,22 @@ export function setFileOpener(next: FileOpener): FileOpener {
   return previous;
 }
 
+let linkAddress: (file: ServerFile) => string = serverFileAddress;
+
+/**
+ * Replaces the address a file link carries, for the ways of opening it that bypass the opener (a middle
+ * click, "Open in new tab", a copied link); returns the rule it replaced.
+ */
+export function setFileLinkAddress(next: (file: ServerFile) => string): (file: ServerFile) => string {
+  const previous = linkAddress;
+  linkAddress = next;
+  return previous;
+}
+
+export function fileLinkAddress(file: ServerFile): string {
+  return linkAddress(file);
+}
+
 export function openServerFile(file: ServerFile, mode: FileMode = 'view'): void {
   opener({ file, address: serverFileAddress(file), mode });
 }

@@ -1,5 +1,5 @@
 import { Loader2 } from 'lucide-react';
-import { CopyButton } from '../../frame';
+import { CopyButton, SignInLink } from '../../frame';
 import { verificationUri } from './deviceCode';
 
 export interface SignIn {
@@ -19,9 +19,9 @@ export function DeviceCodeSignIn({ signIn, onCancel }: { signIn: SignIn; onCance
       </div>
       <p className="mt-3 text-slate-700">
         Open{' '}
-        <a href={address} target="_blank" rel="noopener noreferrer" className="font-medium text-brand-700 underline">
+        <SignInLink request={{ kind: 'device-code', url: address, userCode: signIn.userCode }} className="font-medium text-brand-700 underline">
           {address}
-        </a>{' '}
+        </SignInLink>{' '}
         and enter the code above. Sign in with your Entra (GCC High) account.
       </p>
       <div className="mt-3 flex items-center justify-between gap-3">

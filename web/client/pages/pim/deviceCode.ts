@@ -1,6 +1,9 @@
 // The device-code sign-in that links an Entra account: where to send the user, and the poll that waits for them.
 
-export const defaultVerificationUri = 'https://microsoft.com/devicelogin';
+import { microsoftLinks } from '../../frame';
+
+// Microsoft's device-login page of the tenant's cloud, when the server names none.
+export const defaultVerificationUri = microsoftLinks.deviceLogin;
 export const POLL_INTERVAL_MS = 3000;
 
 // The server names the sign-in page; only an https address is offered as a link.

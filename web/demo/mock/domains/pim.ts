@@ -1,4 +1,5 @@
 import type { PimDecision, PimRequest } from '../../../client/frame/api';
+import { adminConsentUrl, microsoftLinks } from '../../../client/frame/links/microsoftLinks';
 import { demoUser } from '../../seed/users';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
 import { recordAudit } from './audit';
@@ -33,7 +34,7 @@ export function pimRoutes(context: DomainContext): DemoRoute[] {
       ok: true,
       sessionId: 'demo-link',
       userCode: 'DEMO-LINK',
-      verificationUri: 'https://login.rizovor.example/device',
+      verificationUri: microsoftLinks.deviceLogin,
     })),
     // The demo's sign-in completes at the first poll.
     route('entraDeviceCodeStatus', 'GET', '/api/auth/entra/device-code/status/:sessionId', () => {
@@ -44,11 +45,15 @@ export function pimRoutes(context: DomainContext): DemoRoute[] {
       state.entraLinked = false;
       return ok();
     }),
-    route('getEntraAdminConsentUrl', 'GET', '/api/auth/entra/admin-consent-url', () => ({ url: 'https://login.rizovor.example/adminconsent' })),
-    route('getEntraAdminConsentStatus', 'GET', '/api/auth/entra/admin-consent-status', () => ({
-      consentedAt: seed.seedSetup.setupCompleted,
-      consentStatus: 'granted',
-    })),
+    // Asking for the consent page opens a request; the status has no outcome until the sign-in answers it.
+    route('getEntraAdminConsentUrl', 'GET', '/api/auth/entra/admin-consent-url', () => {
+      state.adminConsent.requested = true;
+      return { url: adminConsentUrl(state.setup.tenantId, state.setup.clientId) };
+    }),
+    route('getEntraAdminConsentStatus', 'GET', '/api/auth/entra/admin-consent-status', () => {
+      const { consentedAt, requested, outcome } = state.adminConsent;
+      return requested ? { consentedAt } : { consentedAt, consentStatus: outcome };
+    }),
     route('getPendingPimApprovals', 'GET', '/api/pim/pending-approvals', () => {
       if (!state.entraLinked) return new DemoFailure(409, 'Link your Entra account first.');
       return {
@@ -72,4 +77,17 @@ export function pimRoutes(context: DomainContext): DemoRoute[] {
       return ok();
     }),
   ];
+}
+
+/**
+ * What Microsoft's consent page would report back: an accepted consent is dated now, a declined one
+ * leaves the earlier grant as it was. Answers the open request, if any.
+ */
+export function answerAdminConsent(context: DomainContext, accepted: boolean): void {
+  const consent = context.state.adminConsent;
+  consent.requested = false;
+  consent.outcome = accepted ? 'granted' : 'declined';
+  if (!accepted) return;
+  consent.consentedAt = context.stamp();
+  recordAudit(context, 'admin', 'entra_admin_consent', `Tenant-wide admin consent granted for app ${context.state.setup.clientId}`);
 }

@@ -11,6 +11,7 @@ import type {
 import {
   complianceScripts,
   DEMO_CLIENT_ID,
+  DEMO_SERVER_URL,
   graphSamples,
   missingPermissions,
   probedPermissions,
@@ -19,15 +20,15 @@ import {
   type ComplianceScript,
   type ScriptSetting,
 } from '../../seed/setup';
+import { adminConsentUrl, microsoftLinks } from '../../../client/frame/links/microsoftLinks';
+import { appRegistrationScript, demoTenantOf, identityGovernanceScript } from '../../files/setupScripts';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
 import { ok, type DomainContext } from './context';
 
 const SCRIPT_TEXT = 'text/plain; charset=utf-8';
-const DEVICE_LOGIN = 'https://microsoft.com/deviceloginus';
 // Sign-ins complete on the second status check, so a wizard run takes two polls (about six seconds).
 const POLLS_TO_SIGN_IN = 2;
 
-const script = (name: string) => [`# ${name} (demo)`, '# A live server generates this script for your tenant.', "Write-Output 'Demo mode: no changes are made.'"].join('\n');
 
 interface DemoSignIn {
   polls: number;
@@ -69,7 +70,7 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
     const n = signIns.size + 1;
     const sessionId = `${prefix}-${n}`;
     signIns.set(sessionId, { polls: 0, fails, tenantId });
-    return { ok: true, sessionId, userCode: userCode(n), verificationUri: DEVICE_LOGIN };
+    return { ok: true, sessionId, userCode: userCode(n), verificationUri: microsoftLinks.deviceLogin };
   };
 
   const signInStatus = (sessionId: string): WizardSessionStatus => {
@@ -118,8 +119,8 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
     route('checkPermissions', 'GET', '/api/setup/check-permissions', () =>
       probedPermissions.map((name) => (missingPermissions[name] ? { name, ok: false, error: missingPermissions[name] } : { name, ok: true })),
     ),
-    route('getIdentityGovernanceScript', 'GET', '/api/setup/identity-governance-script', () => script('Identity Governance role assignment'), SCRIPT_TEXT),
-    route('getAppRegistrationScript', 'GET', '/api/setup/app-registration-script', () => script('Setup-Rizovor-AppRegistration'), SCRIPT_TEXT),
+    route('getIdentityGovernanceScript', 'GET', '/api/setup/identity-governance-script', () => identityGovernanceScript(demoTenantOf(state.setup)), SCRIPT_TEXT),
+    route('getAppRegistrationScript', 'GET', '/api/setup/app-registration-script', () => appRegistrationScript(demoTenantOf(state.setup)), SCRIPT_TEXT),
     route('assignIdentityGovernanceRole', 'POST', '/api/setup/identity-governance-assign', () => ({
       ok: true,
       note: 'Demo: the role is already assigned in the sample tenant.',
@@ -146,7 +147,7 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
       provisioned: wizard.provisioned,
       tenantId: wizard.tenantId,
       clientId: wizard.clientId,
-      adminConsentUrl: `https://login.rizovor.example/adminconsent?client_id=${wizard.clientId}`,
+      adminConsentUrl: adminConsentUrl(wizard.tenantId, wizard.clientId),
     })),
     // Every second run of the wizard fails at sign-in, so that both endings can be seen.
     route('wizardStart', 'POST', '/api/wizard/start', (ctx) => {
@@ -171,13 +172,13 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
     route('wizardFixRedirectUri', 'POST', '/api/wizard/fix-redirect-uri', () => ({
       ok: true,
       message: 'Redirect URI checked.',
-      fixes: ['https://rizovor.democorp.example/api/auth/entra/callback is registered'],
+      fixes: [`${DEMO_SERVER_URL}/api/auth/entra/callback is registered`],
     })),
     route('wizardRepairAppRegistration', 'POST', '/api/wizard/repair-app-registration', () => ({
       ok: true,
       message: 'App registration repaired.',
       fixes: ['Added the missing application permission Policy.Read.All', 'Re-enabled the public client flow'],
-      consentUrl: `https://login.rizovor.example/adminconsent?client_id=${wizard.clientId}`,
+      consentUrl: adminConsentUrl(wizard.tenantId, wizard.clientId),
     })),
     route('wizardRepairViaAdminStart', 'POST', '/api/wizard/repair-via-admin/start', () => {
       repairs += 1;

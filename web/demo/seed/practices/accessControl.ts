@@ -1,4 +1,5 @@
 import type { Row } from '../controls';
+import { intunePolicyListUrl } from '../../../client/frame/links/microsoftLinks';
 
 export const accessControl: Row[] = [
   ['AC.L2-3.1.3', 'complete', 'Control the flow of CUI in accordance with approved authorizations', {
@@ -33,7 +34,7 @@ export const accessControl: Row[] = [
         policyName: 'CMMC-AC-3.1.8-Account-Lockout',
         policyId: '7f3c2a1e-5b64-4d8e-9a0f-2c1d3e4f5a6b',
         note: 'Assigned to CMMC-General after a one-week pilot on CMMC-IT.',
-        portalUrl: 'https://intune.portal.example/policies/7f3c2a1e',
+        portalUrl: intunePolicyListUrl('configuration'),
         location: 'Intune > Devices > Configuration > CMMC-AC-3.1.8-Account-Lockout',
       },
     ],

@@ -1,7 +1,6 @@
 import { ExternalLink, Pencil, X } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, can, CopyButton, Dialog, errorMessage, useLoad, useUser, type InspectedPolicy, type PolicyReference } from '../../../frame';
-import { intunePortalHosts } from '../remediation';
+import { ActionButton, api, can, CopyButton, Dialog, errorMessage, microsoftLinks, useLoad, useUser, type InspectedPolicy, type PolicyReference } from '../../../frame';
 import { changedSettings, withInstanceChange, type InstancePath } from './model/catalogEdit';
 import { catalogSettingsOf, typeName, type CatalogSetting, type SettingInstance } from './model/catalogSettings';
 import { omaSettingsOf, type OmaSetting } from './model/omaSettings';
@@ -18,8 +17,8 @@ export interface PolicyInspectorDialogProps {
 }
 
 const SAVED = '✓ Changes saved to Intune. Devices will pick up on next sync (~1 hour).';
-// The commercial cloud's portal; a government tenant's host is in the same table.
-const PORTAL_ROOT = `https://${intunePortalHosts.commercial}/`;
+// The Intune portal of the tenant's cloud.
+const PORTAL_ROOT = `${microsoftLinks.intunePortal}/`;
 
 type Section = 'oma' | 'catalog';
 type SaveNote = { section: Section; ok: boolean; text: string };

@@ -1,5 +1,4 @@
 export type { RemediationRecommendation } from './mappings/recommendation';
-export { intunePortalHosts, type IntuneCloud } from './mappings/intunePortalHost';
 export { policyTemplateFor, type PolicyTemplate } from './mappings/policyTemplates';
 export { asrRuleFor } from './mappings/asrRules';
 export { wingetPackageFor } from './mappings/wingetPackages';

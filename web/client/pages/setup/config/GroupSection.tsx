@@ -1,6 +1,5 @@
 import { RefreshCw } from 'lucide-react';
-import { FormField, type DeviceGroup } from '../../../frame';
-import { cloudHosts } from '../cloudHosts';
+import { FormField, microsoftLinks, type DeviceGroup } from '../../../frame';
 import { Note } from '../Section';
 import { withGroup, type SetupForm } from './setupRecord';
 
@@ -16,7 +15,7 @@ export function GroupSection({ record, groups, loading, onRefresh, onChange }: G
   return (
     <div className="space-y-4">
       <Note>
-        How to set up: In Intune ({cloudHosts.intunePortal}), create a device group containing all managed workstations. Name it something like
+        How to set up: In Intune ({microsoftLinks.intuneHost}), create a device group containing all managed workstations. Name it something like
         YourCompany-Devices. All WinGet update scripts will auto-assign to this group.
       </Note>
       <div className="flex items-end gap-2">

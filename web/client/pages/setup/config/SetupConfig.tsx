@@ -1,7 +1,6 @@
 import { Eye, Save } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { ActionButton, api, ErrorBox, PageState, useAction, useLoad, type DeviceGroup, type SetupRecord as SetupAnswer } from '../../../frame';
-import { cloudHosts } from '../cloudHosts';
+import { ActionButton, api, ErrorBox, microsoftLinks, PageState, useAction, useLoad, type DeviceGroup, type SetupRecord as SetupAnswer } from '../../../frame';
 import { Note, Section } from '../Section';
 import { ApplyBannerBox } from './ApplyBannerBox';
 import { appRegistrationFields, companyFields, fieldSections, pathFields } from './fieldSections';
@@ -114,7 +113,7 @@ function ConfigForm({ answer, reload, onCompanyName }: ConfigFormProps) {
       <Section title="Azure AD App Registration (GCC High)">
         <div className="space-y-4">
           <Note>
-            Where to find this: {cloudHosts.azurePortal} → Azure Active Directory → App registrations → your compliance app.
+            Where to find this: {microsoftLinks.azurePortal} → Azure Active Directory → App registrations → your compliance app.
           </Note>
           <TextFields fields={appRegistrationFields} record={record} onChange={edit} />
           <SecretField value={newSecret} secretSet={loaded.secretSet} onChange={setNewSecret} />

@@ -1,4 +1,4 @@
-import { cloudHosts } from '../cloudHosts';
+import { microsoftLinks } from '../../../frame';
 import type { SetupFieldKey } from './setupRecord';
 
 export interface SetupField {
@@ -21,7 +21,7 @@ const guid = 'xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx';
 export const companyFields: SetupField[] = [
   { key: 'companyName', label: 'Company Full Name', placeholder: 'Contoso Defense Systems LLC', hint: 'Used in report headers and email subjects' },
   { key: 'companyShortName', label: 'Short Name / Abbreviation', placeholder: 'CDS' },
-  { key: 'tenantDomain', label: 'Tenant Domain', placeholder: 'contoso.onmicrosoft.us', hint: `GCC High tenant domain (${cloudHosts.initialDomain})` },
+  { key: 'tenantDomain', label: 'Tenant Domain', placeholder: 'contoso.onmicrosoft.us', hint: `GCC High tenant domain (${microsoftLinks.initialDomain})` },
   { key: 'primaryDomain', label: 'Primary Domain', placeholder: 'contoso.example' },
 ];
 

@@ -1,9 +1,9 @@
 import { ShieldCheck } from 'lucide-react';
-import { api, ErrorBox, localDate, Tooltip, useLoad, type AdminConsentStatus } from '../../../frame';
+import { api, ErrorBox, localDate, openSignInPage, SignInLink, Tooltip, useLoad, type AdminConsentStatus } from '../../../frame';
 import { useFlow } from '../useFlow';
 import { consentView, createConsentFlow } from './adminConsent';
 
-const openConsentPage = (url: string) => window.open(url, '_blank', 'noopener,noreferrer');
+const openConsentPage = (url: string) => openSignInPage({ kind: 'admin-consent', url });
 
 export function ConsentBox() {
   const loaded = useLoad(() => api.getEntraAdminConsentStatus());
@@ -40,9 +40,9 @@ export function ConsentBox() {
           </button>
         </Tooltip>
         {flow.step === 'waiting' && flow.url && (
-          <a href={flow.url} target="_blank" rel="noopener noreferrer" className="btn-link">
+          <SignInLink request={{ kind: 'admin-consent', url: flow.url }} className="btn-link">
             Open the consent page
-          </a>
+          </SignInLink>
         )}
       </div>
       {flow.step === 'failed' && <ErrorBox message={flow.error} className="mt-2" />}

@@ -1,7 +1,6 @@
 import { Activity } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, apiBaseUrl, errorMessage, Tooltip, useBusy, type PermissionProbe } from '../../../frame';
-import { cloudHosts } from '../cloudHosts';
+import { ActionButton, api, apiBaseUrl, errorMessage, microsoftLinks, Tooltip, useBusy, type PermissionProbe } from '../../../frame';
 import { Note } from '../Section';
 import { WizardBox } from '../wizard/WizardBox';
 import { ConsentBox } from './ConsentBox';
@@ -28,7 +27,7 @@ export function PermissionsSection() {
     <div className="space-y-4">
       <ConsentBox />
       <Note>
-        How to grant: {cloudHosts.azurePortal} → App registrations → your app → API permissions → Add permission. After adding all permissions,
+        How to grant: {microsoftLinks.azurePortal} → App registrations → your app → API permissions → Add permission. After adding all permissions,
         click "Grant admin consent". Then click Check Live Status to verify each permission is working.
       </Note>
       <div className="flex flex-wrap items-start gap-4">

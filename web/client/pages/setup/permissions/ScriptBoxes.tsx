@@ -1,7 +1,6 @@
 import { Download, Terminal } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, CopyButton, ErrorBox, useAction } from '../../../frame';
-import { cloudHosts } from '../cloudHosts';
+import { ActionButton, api, CopyButton, ErrorBox, microsoftLinks, useAction } from '../../../frame';
 import { saveTextFile } from '../../../frame/download';
 import { assignRoleView, assignRunningText, scriptDownloadedText, type AssignRoleView } from './identityGovernance';
 
@@ -90,7 +89,7 @@ export function IdentityGovernanceBox() {
         <div role="status" className="space-y-1 rounded-md border border-slate-200 bg-slate-50 p-2">
           {result.deviceCode && (
             <p>
-              Device code: <code className="code font-semibold">{result.deviceCode}</code>. Open {cloudHosts.deviceLogin} on any machine, sign in
+              Device code: <code className="code font-semibold">{result.deviceCode}</code>. Open {microsoftLinks.deviceLogin} on any machine, sign in
               as Global Admin and enter the code.
             </p>
           )}
@@ -109,7 +108,7 @@ export function IdentityGovernanceBox() {
         <strong>PS script:</strong> run locally in elevated PowerShell, opens browser for Global Admin login.
       </p>
       <p>
-        <strong>Auto-assign:</strong> server runs Connect-MgGraph -UseDeviceCode, gives you a code to enter at {cloudHosts.deviceLogin}.
+        <strong>Auto-assign:</strong> server runs Connect-MgGraph -UseDeviceCode, gives you a code to enter at {microsoftLinks.deviceLogin}.
       </p>
     </div>
   );

@@ -1,6 +1,5 @@
 import { ExternalLink, Loader2 } from 'lucide-react';
-import { CopyButton } from '../../../frame';
-import { cloudHosts } from '../cloudHosts';
+import { CopyButton, microsoftLinks, SignInLink } from '../../../frame';
 import type { RepairState } from './repairFlow';
 
 export function RepairBox({ state }: { state: RepairState }) {
@@ -14,7 +13,7 @@ export function RepairBox({ state }: { state: RepairState }) {
         </p>
       );
     case 'signing-in': {
-      const address = state.verificationUri || cloudHosts.deviceLogin;
+      const address = state.verificationUri || microsoftLinks.deviceLogin;
       return (
         <div className="space-y-2 rounded-md border border-sky-200 bg-sky-50 px-3 py-2 text-xs text-sky-900">
           <p className="font-semibold">Sign in as Global Admin to authorize the repair</p>
@@ -44,9 +43,9 @@ export function RepairBox({ state }: { state: RepairState }) {
             </ul>
           )}
           {state.consentUrl && (
-            <a href={state.consentUrl} target="_blank" rel="noopener noreferrer" className="btn-secondary mt-1">
+            <SignInLink request={{ kind: 'admin-consent', url: state.consentUrl }} className="btn-secondary mt-1">
               <ExternalLink size={14} aria-hidden /> Grant Admin Consent (as Global Admin)
-            </a>
+            </SignInLink>
           )}
         </div>
       );

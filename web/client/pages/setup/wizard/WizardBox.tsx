@@ -1,7 +1,6 @@
 import { AlertTriangle, ExternalLink, Link2, Play, ShieldAlert, Wrench } from 'lucide-react';
 import { useState } from 'react';
-import { api, StatusChip, useLoad, type WizardStatus } from '../../../frame';
-import { appRegistrationPortalUrl } from '../cloudHosts';
+import { api, appRegistrationPortalUrl, SignInLink, StatusChip, useLoad, type WizardStatus } from '../../../frame';
 import { Note } from '../Section';
 import { useFlow } from '../useFlow';
 import { createRepairFlow } from './repairFlow';
@@ -52,9 +51,9 @@ export function WizardBox() {
           {provisioned ? 'Re-run Setup Wizard' : 'Run Setup Wizard'}
         </button>
         {consentUrl && (
-          <a href={consentUrl} target="_blank" rel="noopener noreferrer" className="btn-secondary">
+          <SignInLink request={{ kind: 'admin-consent', url: consentUrl }} className="btn-secondary">
             <ExternalLink size={14} aria-hidden /> Grant Admin Consent (as Global Admin)
-          </a>
+          </SignInLink>
         )}
         <button type="button" className="btn-secondary" aria-disabled={busy || undefined} onClick={() => !busy && repairs.fixRedirectUri()}>
           <Link2 size={14} aria-hidden /> Fix Redirect URI

@@ -1,7 +1,6 @@
 import { AlertTriangle, CheckCircle2, Loader2, LogIn, RotateCcw, XCircle } from 'lucide-react';
 import { useState } from 'react';
-import { api, CopyButton, Dialog, FormField } from '../../../frame';
-import { cloudHosts } from '../cloudHosts';
+import { api, CopyButton, Dialog, FormField, microsoftLinks } from '../../../frame';
 import { Note } from '../Section';
 import { useFlow } from '../useFlow';
 import { createWizardRun, type WizardState } from './wizardMachine';
@@ -134,7 +133,7 @@ function Intro({ form, setForm, starting, onStart }: { form: WizardForm; setForm
         <p className="font-medium">What happens:</p>
         <ol className="mt-1 list-decimal space-y-0.5 pl-5 text-xs">
           <li>You click Start. We show you a short code.</li>
-          <li>Open {cloudHosts.deviceLogin} on any device, sign in as Global Admin and enter the code.</li>
+          <li>Open {microsoftLinks.deviceLogin} on any device, sign in as Global Admin and enter the code.</li>
           <li>We create the Rizovor app registration, grant it all required permissions, assign Identity Governance Administrator, and save the credentials.</li>
           <li>Rizovor restarts its Graph connection using the new app. You're done.</li>
         </ol>
@@ -160,7 +159,7 @@ function Intro({ form, setForm, starting, onStart }: { form: WizardForm; setForm
 }
 
 function Waiting({ userCode, verificationUri }: { userCode: string; verificationUri: string }) {
-  const address = verificationUri || cloudHosts.deviceLogin;
+  const address = verificationUri || microsoftLinks.deviceLogin;
   return (
     <div className="space-y-3 text-sm text-slate-700">
       <p>Your one-time sign-in code:</p>

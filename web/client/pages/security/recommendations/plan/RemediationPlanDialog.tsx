@@ -1,6 +1,6 @@
 import type { DeviceGroup, SecurityRecommendation } from '../../../../frame';
-import { Dialog, StatusChip } from '../../../../frame';
-import { asrRuleFor, intunePortalHosts, policyTemplateFor, wingetPackageFor } from '../../remediation';
+import { Dialog, microsoftLinks, StatusChip } from '../../../../frame';
+import { asrRuleFor, policyTemplateFor, wingetPackageFor } from '../../remediation';
 import { remediationTypeChip } from '../../model/chips';
 import { PolicyBox } from './PolicyBox';
 import { ScriptForm } from './ScriptForm';
@@ -25,7 +25,7 @@ const figure = (n: number | undefined) => (typeof n === 'number' && Number.isFin
 
 // Opened fresh for each recommendation: the form, results and preflight start empty.
 export function RemediationPlanDialog({ recommendation: rec, groups, groupId, setGroupId, onClose }: RemediationPlanDialogProps) {
-  const template = policyTemplateFor(rec, intunePortalHosts.commercial);
+  const template = policyTemplateFor(rec, microsoftLinks.intuneHost);
   const chip = remediationTypeChip(rec.remediationType);
   return (
     <Dialog title="Remediation Plan" onClose={onClose} size="xl" closeOnBackdrop>
