@@ -79,6 +79,7 @@ private:
                                        GTlsCertificateFlags errors, gpointer self);
     bool show_failure(const std::string& address, const std::string& reason);
     static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
+    std::string loading_address();
     void start_load_timer();
     void stop_load_timer();
     static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer self);

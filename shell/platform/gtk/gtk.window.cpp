@@ -157,10 +157,7 @@ void GtkMainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
     auto* window = static_cast<GtkMainWindow*>(self);
     switch (event) {
         case WEBKIT_LOAD_STARTED:
-            // A page's own navigation to another site starts with the view still naming the old page:
-            // the address asked for in the policy decision is the one being loaded.
-            window->started_uri_ = window->requested_uri_.empty() ? window->document_uri()
-                                                                  : std::exchange(window->requested_uri_, {});
+            window->started_uri_ = window->loading_address();
             window->stop_load_timer();
             if (first_load_limited(window->shown_uri_, window->started_uri_)) window->start_load_timer();
             break;
@@ -176,6 +173,14 @@ void GtkMainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
         default:
             break;
     }
+}
+
+std::string GtkMainWindow::loading_address() {
+    // A page's own navigation to another site starts with the view still naming the old page: then the
+    // address let through the policy is the one being loaded.
+    std::string requested = std::exchange(requested_uri_, {});
+    std::string named = document_uri();
+    return (named.empty() || named == shown_uri_) && !requested.empty() ? requested : named;
 }
 
 void GtkMainWindow::start_load_timer() {
