@@ -25,6 +25,18 @@ CrashStep after_page_crash(unsigned crashes_in_a_row) {
     return CrashStep::GiveUp;
 }
 
+CrashStep PageCrashes::crashed(std::string_view address) {
+    if (address != address_) {
+        address_ = std::string(address);
+        in_a_row_ = 0;
+    }
+    return after_page_crash(++in_a_row_);
+}
+
+void PageCrashes::finished(std::string_view address) {
+    if (address == address_) in_a_row_ = 0;
+}
+
 std::string record_load_failure(AppState& state, LoadFailure failure) {
     std::lock_guard guard(state.lock);
     state.load_failure = std::move(failure);

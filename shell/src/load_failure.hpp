@@ -28,10 +28,25 @@ std::string failed_load_address(std::string_view started, std::string_view faili
 inline constexpr std::string_view kSentAway = "The server sent the window to another site; it opens only in your browser.";
 inline constexpr std::string_view kPageProcessStopped = "The page stopped working and could not be shown again.";
 
-// After the web view's page process ended: reload once; when it ends again before a page finished
-// loading, the failure view; after that, nothing more (a page that always crashes must not loop).
+// After the web view's page process ended: reload once; when it ends again before that address
+// finished loading, the failure view; after that, nothing more (a page that always crashes must not loop).
 enum class CrashStep { Reload, ShowFailure, GiveUp };
 CrashStep after_page_crash(unsigned crashes_in_a_row);
+
+// The page process's ends in a row, counted for the address being loaded or shown. Only that address
+// finishing ends the row: the connect page finishing on its way to a server that kills the process
+// again does not, or the two would take turns for ever.
+class PageCrashes {
+public:
+    CrashStep crashed(std::string_view address);
+    void finished(std::string_view address);
+    // Once the failure view shows, the user's next try starts a new row.
+    void forget() { in_a_row_ = 0; }
+
+private:
+    std::string address_;
+    unsigned in_a_row_ = 0;
+};
 
 // Keeps the failure for the page and answers the address to show instead.
 std::string record_load_failure(AppState& state, LoadFailure failure);

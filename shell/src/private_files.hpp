@@ -36,6 +36,11 @@ Result<std::filesystem::path> create_private_temp_folder(const std::filesystem::
 // counts as not a folder).
 Result<bool> make_private_folder(const std::filesystem::path& folder);
 
+// True when `folder` (made private with its missing ancestors first) is a folder, not a link, owned by
+// this user and closed to everyone else: a folder someone else made first, as anyone can in /tmp, or one
+// opened to others is never trusted with a socket or lock.
+bool private_folder_of_this_user(const std::filesystem::path& folder);
+
 // A file made new for writing, private (0700 when `executable`, else 0600): never an existing name,
 // never through a link. Closed at the end of its life when close() was not called.
 class NewPrivateFile {

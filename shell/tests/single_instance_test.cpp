@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 
+#include "private_files.hpp"
 #include "single_instance.hpp"
+#include "support/temp_folder.hpp"
 
 using rizovor::decode_handover;
 using rizovor::encode_handover;
@@ -80,6 +88,43 @@ TEST(SingleInstance, PathsFollowTheRuntimeFolderElseTheUsersOwnCache) {
     for (const char* bad : {"", "../etc", "a/b", "a b"}) {
         EXPECT_FALSE(rizovor::instance_paths(bad, "/run/user/1", "/home/u/.cache", 1).ok());
     }
+}
+
+// The folder the guard would use in /tmp (no runtime folder, no usable cache folder) can be made first
+// by anyone: only one of this user's, closed to others, holds the socket.
+TEST(SingleInstance, TheGuardsFolderIsTrustedOnlyWhenItIsThisUsersAndClosedToOthers) {
+    namespace fs = std::filesystem;
+    rizovor::testing::TempFolder temp;
+    const fs::path fresh = temp / "missing" / "com.zezazuze.rizovor.desktop-42";
+    EXPECT_TRUE(rizovor::private_folder_of_this_user(fresh));
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case refused[] = {
+        {"open to everyone", [](const fs::path& at) { fs::create_directory(at); ::chmod(at.c_str(), 0777); }},
+        {"readable by others", [](const fs::path& at) { fs::create_directory(at); ::chmod(at.c_str(), 0755); }},
+        {"open to the group", [](const fs::path& at) { fs::create_directory(at); ::chmod(at.c_str(), 0770); }},
+        {"a link to a private folder",
+         [&](const fs::path& at) { fs::create_directory_symlink(fresh, at); }},
+        {"a file", [](const fs::path& at) { rizovor::testing::write_bytes(at, ""); }},
+    };
+    for (const auto& c : refused) {
+        const fs::path at = temp / c.name;
+        c.make(at);
+        EXPECT_FALSE(rizovor::private_folder_of_this_user(at)) << c.name;
+    }
+
+    // Another user's folder needs a second user: as root, the folder is given to nobody.
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "another user's folder needs root";
+    const fs::path theirs = temp / "theirs";
+    fs::create_directory(theirs);
+    ::chmod(theirs.c_str(), 0700);
+    ASSERT_EQ(::chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    EXPECT_FALSE(rizovor::private_folder_of_this_user(theirs));
 }
 
 }  // namespace

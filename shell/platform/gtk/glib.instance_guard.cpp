@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -34,14 +33,6 @@ bool fill_address(const std::filesystem::path& path, sockaddr_un& address) {
     if (path.native().size() >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path, path.c_str(), path.native().size());
     return true;
-}
-
-// The folder must be ours alone: a folder someone else made (in /tmp) is never trusted.
-bool private_folder(const std::filesystem::path& folder) {
-    if (!create_private_folders(folder)) return false;  // the cache folder may not exist yet
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
 bool wait_for(int fd, short events, Clock::time_point deadline) {
@@ -106,7 +97,7 @@ InstanceGuard::~InstanceGuard() { release(); }
 InstanceRole InstanceGuard::claim(std::string_view bundle_id, const std::vector<std::string>& arguments,
                                   SecondInstanceHandler on_second_instance) {
     auto paths = instance_paths(bundle_id, g_getenv("XDG_RUNTIME_DIR"), g_get_user_cache_dir(), ::geteuid());
-    if (!paths || !private_folder(paths->folder)) return InstanceRole::Unguarded;
+    if (!paths || !private_folder_of_this_user(paths->folder)) return InstanceRole::Unguarded;
     paths_ = *paths;
 
     lock_fd_ = ::open(paths_.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -79,6 +79,7 @@ private:
                                        GTlsCertificateFlags errors, gpointer self);
     bool show_failure(const std::string& address, const std::string& reason);
     static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
+    std::string loading_address();
     void start_load_timer();
     void stop_load_timer();
     static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer self);
@@ -100,10 +101,11 @@ private:
     const SaveChooser* save_chooser_ = nullptr;
     OneAtATime save_asks_;
     std::string shown_uri_;    // the document last committed
-    std::string started_uri_;  // the load in progress, as it started (before redirects)
+    std::string requested_uri_;  // the last navigation let through the policy, until its load starts
+    std::string started_uri_;    // the load in progress, as it started (before redirects)
     guint load_timer_ = 0;
     std::chrono::milliseconds first_load_limit_{kFirstLoadTimeLimit};
-    unsigned crashes_in_a_row_ = 0;
+    PageCrashes crashes_;
 };
 
 class GtkPlatform final : public Platform {

@@ -157,7 +157,7 @@ void GtkMainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
     auto* window = static_cast<GtkMainWindow*>(self);
     switch (event) {
         case WEBKIT_LOAD_STARTED:
-            window->started_uri_ = window->document_uri();
+            window->started_uri_ = window->loading_address();
             window->stop_load_timer();
             if (first_load_limited(window->shown_uri_, window->started_uri_)) window->start_load_timer();
             break;
@@ -168,11 +168,19 @@ void GtkMainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
             break;
         case WEBKIT_LOAD_FINISHED:
             window->stop_load_timer();
-            window->crashes_in_a_row_ = 0;
+            window->crashes_.finished(window->started_uri_);
             break;
         default:
             break;
     }
+}
+
+std::string GtkMainWindow::loading_address() {
+    // A page's own navigation to another site starts with the view still naming the old page: then the
+    // address let through the policy is the one being loaded.
+    std::string requested = std::exchange(requested_uri_, {});
+    std::string named = document_uri();
+    return (named.empty() || named == shown_uri_) && !requested.empty() ? requested : named;
 }
 
 void GtkMainWindow::start_load_timer() {
@@ -199,13 +207,17 @@ void GtkMainWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProc
     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
     auto* window = static_cast<GtkMainWindow*>(self);
     window->stop_load_timer();
-    switch (after_page_crash(++window->crashes_in_a_row_)) {
+    // The load in progress when it ended, else the page shown (both as they started).
+    const std::string address = window->started_uri_;
+    switch (window->crashes_.crashed(address)) {
         case CrashStep::Reload:
             webkit_web_view_reload(view);
             break;
         case CrashStep::ShowFailure:
-            // The program's own pages have no failure view of their own: they start again from the connect page.
-            if (!window->show_failure(window->shown_uri_, std::string(kPageProcessStopped))) {
+            if (window->show_failure(address, std::string(kPageProcessStopped))) {
+                window->crashes_.forget();
+            } else {
+                // The program's own pages have no failure view of their own: they start again from the connect page.
                 webkit_web_view_load_uri(view, (std::string(kPageStoreBase) + "index.html").c_str());
             }
             break;
@@ -220,10 +232,14 @@ gboolean GtkMainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
         return window->decide_response(WEBKIT_RESPONSE_POLICY_DECISION(decision)) ? TRUE : FALSE;
     }
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+        if (!webkit_navigation_action_is_redirect(action)) window->requested_uri_ = uri ? uri : "";
+        return FALSE;
+    }
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
     webkit_policy_decision_ignore(decision);
     if (uri && window->on_new_window_) window->on_new_window_(uri);
     return TRUE;

@@ -99,6 +99,13 @@ Result<bool> make_private_folder(const fs::path& folder) {
     return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool private_folder_of_this_user(const fs::path& folder) {
+    if (!create_private_folders(folder)) return false;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
 Result<std::optional<NewPrivateFile>> NewPrivateFile::create(const fs::path& path, bool executable) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, executable ? 0700 : 0600);
     if (fd < 0) {

@@ -44,7 +44,9 @@ done
 [ -z "$(find "$root" -name 'rizovor-desktop-test*')" ] || fail "the test build was packed"
 bad_dirs="$(find "$root/usr" -type d ! -perm 755)"
 [ -z "$bad_dirs" ] || fail "folders not 755: $bad_dirs"
-if grep -q '\.symtab' <<<"$(readelf -S "$binary")"; then fail "the binary is not stripped"; fi
+sections="$(readelf -SW "$binary")"
+if grep -q '\.symtab' <<<"$sections"; then fail "the binary is not stripped"; fi
+if grep -q '\.comment' <<<"$sections"; then fail "the binary keeps the compilers' .comment section"; fi
 # Hardened like Debian's own programs: position-independent, full RELRO with immediate binding, a stack
 # protector and fortified library calls.
 # Each listing is read whole first: with pipefail, grep -q stopping early would fail the pipe on readelf's SIGPIPE.
