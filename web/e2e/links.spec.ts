@@ -130,4 +130,13 @@ test.describe('server file links opened other than by a plain click', () => {
     await expect(middle).toHaveURL(/^blob:/);
     await expect(middle.locator('body')).toContainText('"ID","Control","Title"');
   });
+
+  test("a file's address refuses the standard user what the server refuses them, in a new page too", async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ role: 'Standard User', path: '/' });
+    const tab = app.watch(await page.context().newPage()).page;
+    await tab.goto(new URL('/demo/index.html?demo=1&file=%2Flogs%2Fexport%2Fmeeting&as=standard', page.url()).href);
+    await expect(tab.getByRole('alert')).toHaveText('Admin access required.');
+    await expect(tab).not.toHaveURL(/^blob:/);
+  });
 });

@@ -25,6 +25,8 @@ export function buildDemoFile(table: RouteTable<FileRoute>, path: string, query:
 
 export interface DemoOpenerDeps {
   doc: Document;
+  /** The server's refusal of a file for the signed-in role, or null when it may have it. */
+  refuse: (path: string) => DemoFailure | null;
   createUrl: (blob: Blob) => string;
   report?: (message: string) => void;
 }
@@ -44,9 +46,9 @@ export function saveFile(doc: Document, createUrl: (blob: Blob) => string, file:
  * The demo's file opener: the file is built from the demo's data as a Blob, then shown in the page or
  * saved; nothing goes to the network. A file the demo cannot build is shown as an error and logged.
  */
-export function createDemoOpener(table: RouteTable<FileRoute>, { doc, createUrl, report = console.error }: DemoOpenerDeps): FileOpener {
+export function createDemoOpener(table: RouteTable<FileRoute>, { doc, refuse, createUrl, report = console.error }: DemoOpenerDeps): FileOpener {
   return ({ file, mode }) => {
-    const built = buildDemoFile(table, file.path, file.query);
+    const built = refuse(file.path) ?? buildDemoFile(table, file.path, file.query);
     if (built instanceof DemoFailure) {
       report(built.error);
       showFile(doc, { name: file.path.split('/').pop() ?? file.path, error: built.error });

@@ -2,8 +2,8 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { serverFile } from '../../client/frame/api/serverFile';
 import { DEMO_ENTRY } from '../demoGlobal';
-import { RouteTable } from '../mock/router';
-import { answerFileTab, demoFileAddress, fileRequestOf } from './fileTab';
+import { DemoFailure, RouteTable } from '../mock/router';
+import { answerFileTab, demoFileAddress, fileRequestOf, fileRequestRole } from './fileTab';
 import { fileRoute, HTML, CSV } from './fileRoute';
 
 // A file link opened in a tab of its own comes back to the demo page, which answers it with the file.
@@ -18,14 +18,24 @@ describe('the demo address of a file', () => {
     ['a path alone', serverFile('/poam/export.csv'), { path: '/poam/export.csv', query: {} }],
     ['a path with a query that needs encoding', serverFile('/docs/raw', { kind: 'policy', relPath: 'AC/a b&c.docx' }), { path: '/docs/raw', query: { kind: 'policy', relPath: 'AC/a b&c.docx' } }],
   ])('%s goes there and back', (_, file, request) => {
-    const address = demoFileAddress(file);
+    const address = demoFileAddress(file, 'standard');
     expect(address.startsWith(`${DEMO_ENTRY}&file=`)).toBe(true);
-    expect(fileRequestOf(new URL(address, 'http://demo.local').search)).toEqual(request);
+    const search = new URL(address, 'http://demo.local').search;
+    expect(fileRequestOf(search)).toEqual(request);
+    expect(fileRequestRole(search)).toBe('standard');
+  });
+
+  it.each([
+    ['?demo=1&file=/poam/export.csv&as=admin', 'admin'],
+    ['?demo=1&file=/poam/export.csv', null],
+    ['?demo=1&file=/poam/export.csv&as=root', null],
+  ])('%s was made for the role %s', (search, role) => {
+    expect(fileRequestRole(search)).toBe(role);
   });
 
   it('never carries the session token', () => {
     localStorage.setItem('token', 'secret-token');
-    expect(demoFileAddress(serverFile('/poam/export.csv'))).not.toContain('secret-token');
+    expect(demoFileAddress(serverFile('/poam/export.csv'), 'admin')).not.toContain('secret-token');
   });
 
   it.each(['?demo=1', '?demo=1&file=', '?demo=1&file=poam'])('%s asks for no file', (search) => {
@@ -36,10 +46,12 @@ describe('the demo address of a file', () => {
 describe('answering a file address', () => {
   let replace: (url: string | URL) => void;
   let blobs: Blob[];
+  let refusal: DemoFailure | null;
   const answer = (file: ReturnType<typeof serverFile> | string) => {
-    const search = typeof file === 'string' ? file : new URL(demoFileAddress(file), 'http://demo.local').search;
+    const search = typeof file === 'string' ? file : new URL(demoFileAddress(file, 'admin'), 'http://demo.local').search;
     return answerFileTab(table, {
       doc: document,
+      refuse: () => refusal,
       location: { search, replace },
       createUrl: (blob) => (blobs.push(blob), `blob:demo/${blobs.length}`),
     });
@@ -49,6 +61,7 @@ describe('answering a file address', () => {
     document.body.innerHTML = '';
     replace = vi.fn<(url: string | URL) => void>();
     blobs = [];
+    refusal = null;
   });
 
   it.each([
@@ -76,6 +89,14 @@ describe('answering a file address', () => {
   it('says which file the demo does not have', () => {
     expect(answer(serverFile('/nowhere.csv'))).toBe(true);
     expect(document.querySelector('[role="alert"]')?.textContent).toBe('The demo has no file for GET /api/nowhere.csv');
+  });
+
+  it('builds nothing for a role the server would refuse, and says the refusal', () => {
+    refusal = new DemoFailure(403, 'Admin access required.');
+    expect(answer(serverFile('/poam/export.csv'))).toBe(true);
+    expect(replace).not.toHaveBeenCalled();
+    expect(blobs).toEqual([]);
+    expect(document.querySelector('[role="alert"]')?.textContent).toBe('Admin access required.');
   });
 
   it('leaves the ordinary start alone', () => {

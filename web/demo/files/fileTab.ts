@@ -1,21 +1,30 @@
 import type { ServerFile } from '../../client/frame/api/serverFile';
 import { DEMO_ENTRY } from '../demoGlobal';
+import type { DemoRole } from '../seed/users';
 import { DemoFailure, type RouteTable } from '../mock/router';
 import { buildDemoFile, saveFile } from './demoOpener';
 import type { DemoFile, FileRoute } from './fileRoute';
 import { isViewable } from './viewer';
 
 const FILE_PARAM = 'file';
+const ROLE_PARAM = 'as';
 
 /**
  * A file link's address in the demo: the demo page itself, asked for the file. The mock server answers only
  * the page's own requests, so a link opened in a new tab comes back here and the new page builds the file.
- * No session token goes into it.
+ * No session token goes into it; the demo role does, as a new tab may not share the page's session, and the
+ * new page must refuse what the server would refuse that role.
  */
-export function demoFileAddress(file: ServerFile): string {
+export function demoFileAddress(file: ServerFile, role: DemoRole): string {
   const query = new URLSearchParams(Object.entries(file.query)).toString();
-  const params = new URLSearchParams({ [FILE_PARAM]: query ? `${file.path}?${query}` : file.path });
+  const params = new URLSearchParams({ [FILE_PARAM]: query ? `${file.path}?${query}` : file.path, [ROLE_PARAM]: role });
   return `${DEMO_ENTRY}&${params}`;
+}
+
+/** The demo role a file address was made for, when it names one. */
+export function fileRequestRole(search: string): DemoRole | null {
+  const role = new URLSearchParams(search).get(ROLE_PARAM);
+  return role === 'standard' || role === 'admin' ? role : null;
 }
 
 /** The file a demo address asks for, or null for the demo's ordinary start. */
@@ -31,8 +40,12 @@ function shownType(file: DemoFile): string {
   return file.type.startsWith('text/html') ? file.type : 'text/plain; charset=utf-8';
 }
 
+/** The server's refusal of a file for the user asking, or null when they may have it. */
+export type FileRefusal = (path: string) => DemoFailure | null;
+
 export interface FileTabDeps {
   doc: Document;
+  refuse: FileRefusal;
   location: Pick<Location, 'search' | 'replace'>;
   createUrl: (blob: Blob) => string;
 }
@@ -49,10 +62,10 @@ function say(doc: Document, text: string, alert = false): void {
  * Answers a demo address that asks for a file: a file that can be read replaces the page, any other is
  * saved. True when the address asked for a file, so the client does not start.
  */
-export function answerFileTab(table: RouteTable<FileRoute>, { doc, location, createUrl }: FileTabDeps): boolean {
+export function answerFileTab(table: RouteTable<FileRoute>, { doc, refuse, location, createUrl }: FileTabDeps): boolean {
   const request = fileRequestOf(location.search);
   if (!request) return false;
-  const built = buildDemoFile(table, request.path, request.query);
+  const built = refuse(request.path) ?? buildDemoFile(table, request.path, request.query);
   if (built instanceof DemoFailure) {
     say(doc, built.error, true);
     return true;

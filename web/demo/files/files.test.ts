@@ -105,14 +105,14 @@ describe('files built from the demo data', () => {
 });
 
 describe('the demo opener', () => {
-  function opener() {
+  function opener(refusal: DemoFailure | null = null) {
     const report = vi.fn();
     const createUrl = vi.fn(() => 'blob:demo/1');
     const clicks: { href: string; download: string }[] = [];
     vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(function (this: HTMLAnchorElement) {
       clicks.push({ href: this.href, download: this.download });
     });
-    const open = createDemoOpener(createFileTable(server.context), { doc: document, createUrl, report });
+    const open = createDemoOpener(createFileTable(server.context), { doc: document, refuse: () => refusal, createUrl, report });
     return { open, report, createUrl, clicks };
   }
   const request = (path: string, mode: 'view' | 'download', query: Record<string, string> = {}) => ({
@@ -158,5 +158,14 @@ describe('the demo opener', () => {
     expect(report).toHaveBeenCalledWith('The demo has no file for GET /api/no/such/file.csv');
     expect(document.querySelector('dialog [role="alert"]')!.textContent).toBe('The demo has no file for GET /api/no/such/file.csv');
     expect(clicks).toEqual([]);
+  });
+
+  it('builds nothing that the server would refuse the signed-in role, and shows the refusal', () => {
+    const { open, report, clicks, createUrl } = opener(new DemoFailure(403, 'Requires complianceView permission.'));
+    open(request('/poam/export.csv', 'download'));
+    expect(report).toHaveBeenCalledWith('Requires complianceView permission.');
+    expect(document.querySelector('dialog [role="alert"]')!.textContent).toBe('Requires complianceView permission.');
+    expect(clicks).toEqual([]);
+    expect(createUrl).not.toHaveBeenCalled();
   });
 });
