@@ -1,4 +1,4 @@
-import type { Page } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './support/app';
 
 // Keyboard users after each common action: the focus stays on the page, on the next thing to do,
@@ -170,4 +170,50 @@ test.describe('widgets', () => {
     await page.keyboard.press('Escape');
     await expect(page.getByRole('tooltip')).toHaveCount(0);
   });
+});
+
+// Buttons repeated on every row or section say which one they act on, so a list of the page's buttons
+// (a screen reader's, a voice command's) can tell them apart. Each keeps its visible text in its name.
+const repeatedButtons: { name: string; path: string; open?: (page: Page) => Promise<void>; within?: (page: Page) => Locator; text: string[] }[] = [
+  { name: 'queue requests', path: '/queue', text: ['Approve', 'Reject'] },
+  {
+    name: 'advanced remediations',
+    path: '/security',
+    open: async (page) => {
+      await page.getByRole('button', { name: 'Advanced Remediations' }).click();
+      await expect(page.getByRole('list', { name: 'Remediations' })).toBeVisible();
+    },
+    text: ['Deploy'],
+  },
+  { name: 'policy templates and documents', path: '/documents', text: ['View Template', 'Generate', 'View'] },
+  { name: 'staged updates', path: '/updates', text: ['Apply'] },
+  {
+    name: 'diagnostics',
+    path: '/security',
+    open: async (page) => {
+      await page.getByRole('tab', { name: /^Diagnostics/ }).click();
+      await expect(page.getByRole('heading', { name: 'Policy diagnostics' })).toBeVisible();
+    },
+    // The page's own Refresh, above the tabs, reloads everything.
+    within: (page) => page.getByRole('tabpanel'),
+    text: ['Refresh'],
+  },
+];
+
+test.describe('repeated buttons', () => {
+  for (const view of repeatedButtons) {
+    test(`${view.name}: each ${view.text.join(', ')} button names its row`, async ({ app }) => {
+      const { page } = app;
+      await app.openDemo({ path: view.path });
+      await view.open?.(page);
+      await app.expectNothingLoading();
+      for (const text of view.text) {
+        const buttons = (view.within?.(page) ?? page.locator('body')).locator('button').filter({ hasText: new RegExp(`^\\s*${text}\\s*$`) });
+        const names = await buttons.evaluateAll((all) => all.map((b) => b.getAttribute('aria-label') ?? b.textContent!.trim()));
+        expect(names.length, text).toBeGreaterThan(1);
+        expect(names.every((n) => n.startsWith(`${text} `)), names.join(' | ')).toBe(true);
+        expect(new Set(names).size, names.join(' | ')).toBe(names.length);
+      }
+    });
+  }
 });
