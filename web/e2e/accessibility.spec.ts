@@ -67,3 +67,28 @@ test.describe('accessibility of opened views', () => {
     });
   }
 });
+
+// Every tab bar shows its tab in a panel the tab controls and that the tab names, so a screen reader
+// can go from the tab to its content and tell what the content is.
+const tabbedPages = ['/queue', '/documents', '/training', '/compliance', '/jml', '/logs', '/poam', '/software', '/security', '/admin', '/setup'];
+
+test.describe('tab bars and their panels', () => {
+  for (const path of tabbedPages) {
+    test(path, async ({ app }) => {
+      const { page } = app;
+      await app.openDemo({ path });
+      await app.expectNothingLoading();
+      const lists = page.getByRole('tablist');
+      expect(await lists.count()).toBeGreaterThan(0);
+      for (const list of await lists.all()) {
+        const selected = list.getByRole('tab', { selected: true });
+        await expect(selected).toHaveCount(1);
+        const panelId = await selected.getAttribute('aria-controls');
+        expect(panelId, (await list.getAttribute('aria-label')) ?? 'a tab bar').toBeTruthy();
+        const panel = page.locator(`[id="${panelId}"]`);
+        await expect(panel).toHaveAttribute('role', 'tabpanel');
+        await expect(panel).toHaveAttribute('aria-labelledby', (await selected.getAttribute('id'))!);
+      }
+    });
+  }
+});
