@@ -217,3 +217,128 @@ test.describe('repeated buttons', () => {
     });
   }
 });
+
+// After each common action the focus is on the next thing to do, and the next Tab goes on inside the
+// page from there: never from the banner, where a lost focus would start over.
+interface FocusCase {
+  name: string;
+  path: string;
+  act: (page: Page) => Promise<void>;
+  // Where the focus is afterwards; a heading of the page when not given.
+  expected?: (page: Page) => Locator;
+}
+
+async function confirmWith(page: Page, dialog: string, button: string) {
+  const confirm = page.getByRole('dialog', { name: dialog });
+  await confirm.getByRole('button', { name: button }).press('Enter');
+  await expect(confirm).toHaveCount(0);
+}
+
+const refreshCase = (path: string, name = 'Refresh'): FocusCase => ({
+  name: `Refresh on ${path}`,
+  path,
+  act: async (page) => {
+    await page.getByRole('main').getByRole('button', { name, exact: true }).first().press('Enter');
+  },
+  expected: (page) => page.getByRole('main').getByRole('button', { name, exact: true }).first(),
+});
+
+const focusCases: FocusCase[] = [
+  {
+    name: 'deleting a compliance log entry',
+    path: '/logs',
+    act: async (page) => {
+      await page.getByRole('button', { name: /^Delete log entry / }).first().press('Enter');
+      await confirmWith(page, 'Delete log entry', 'Delete');
+    },
+  },
+  {
+    name: 'deleting a user',
+    path: '/admin',
+    act: async (page) => {
+      await page.getByRole('button', { name: /^Delete / }).last().press('Enter');
+      await confirmWith(page, 'Delete user', 'Delete');
+    },
+    // The last row went: the row before it, now the last, takes the focus.
+    expected: (page) => page.getByRole('table').getByRole('row').last().getByRole('button').first(),
+  },
+  {
+    name: 'removing a guest',
+    path: '/guests',
+    act: async (page) => {
+      await page.getByRole('button', { name: /^Remove / }).first().press('Enter');
+      await confirmWith(page, 'Revoke guest access', 'Revoke');
+    },
+    expected: (page) => page.getByRole('table').getByRole('row').nth(1).getByRole('button').first(),
+  },
+  refreshCase('/training'),
+  refreshCase('/software', 'Refresh detected applications'),
+  refreshCase('/updates'),
+  refreshCase('/reports'),
+  {
+    name: 'Re-verify All',
+    path: '/compliance',
+    act: async (page) => {
+      await page.getByRole('button', { name: 'Re-verify All' }).press('Enter');
+    },
+    expected: (page) => page.getByRole('button', { name: 'Re-verify All' }),
+  },
+  {
+    name: 'a control from the compliance POA&M tab',
+    path: '/compliance',
+    act: async (page) => {
+      await page.getByRole('tab', { name: /^POA&M/ }).press('Enter');
+      await page.getByRole('tabpanel').getByRole('row').nth(1).getByRole('button').first().press('Enter');
+    },
+    expected: (page) => page.locator('[data-control]').getByRole('button', { expanded: true }),
+  },
+  {
+    name: 'opening and leaving a tabletop exercise',
+    path: '/training',
+    act: async (page) => {
+      await page.getByRole('tab', { name: 'IR Tabletop Exercises' }).press('Enter');
+      await page.getByRole('button', { name: 'New exercise' }).press('Enter');
+      const create = page.getByRole('dialog', { name: 'Start new tabletop exercise' });
+      await create.getByLabel('Exercise title (optional)').fill('Keyboard drill');
+      await create.getByRole('button', { name: 'Create exercise' }).press('Enter');
+      await expect(page.getByRole('heading', { name: 'Keyboard drill' })).toBeFocused();
+      await page.getByRole('button', { name: 'Back', exact: true }).first().press('Enter');
+    },
+  },
+  {
+    name: 'the welcome tour\'s Done',
+    path: '/',
+    act: async (page) => {
+      const card = page.getByRole('dialog', { name: 'Welcome to Rizovor' });
+      await card.getByRole('button', { name: 'Close tour' }).press('Enter');
+      await expect(card).toHaveCount(0);
+    },
+  },
+];
+
+test.describe('focus after each action, then the Tab order', () => {
+  for (const view of focusCases) {
+    test(view.name, async ({ app }) => {
+      const { page } = app;
+      if (view.name.includes('welcome tour')) await app.openClient({ as: 'admin', welcomeTour: true });
+      else await app.openDemo({ path: view.path });
+      await app.expectNothingLoading();
+      await view.act(page);
+      await app.expectNothingLoading();
+      if (view.expected) await expect(view.expected(page)).toBeFocused();
+      else await expectHeadingFocused(page);
+      // The next Tab goes on from there: to a stop after it, not back to the top of the page.
+      const more = await focused(page).evaluate((from) => {
+        from.setAttribute('data-tab-from', '');
+        const stops = [...document.querySelectorAll<HTMLElement>('a[href], button, input, select, textarea, [tabindex]')];
+        return stops.some((stop) => stop.tabIndex >= 0 && !stop.matches(':disabled') && stop.checkVisibility() && from.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_FOLLOWING);
+      });
+      await page.keyboard.press('Tab');
+      await expect(focused(page)).toHaveCount(1);
+      if (more) {
+        const after = await focused(page).evaluate((to) => document.querySelector('[data-tab-from]')!.compareDocumentPosition(to) & Node.DOCUMENT_POSITION_FOLLOWING);
+        expect(after).toBeTruthy();
+      }
+    });
+  }
+});

@@ -53,7 +53,10 @@ export function CompliancePage() {
   // A card opened from the POA&M tab may sit far down the family list.
   useEffect(() => {
     if (!scrollTarget) return;
-    document.querySelector(`[data-family] [data-control="${CSS.escape(scrollTarget)}"]`)?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+    const card = document.querySelector<HTMLElement>(`[data-family] [data-control="${CSS.escape(scrollTarget)}"]`);
+    card?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+    // The keyboard goes on from the opened card, not from the top of the tab that was left.
+    card?.querySelector<HTMLElement>('[aria-expanded="true"]')?.focus({ preventScroll: true });
     setScrollTarget(null);
   }, [scrollTarget]);
 
