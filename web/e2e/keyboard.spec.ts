@@ -226,6 +226,13 @@ interface FocusCase {
   act: (page: Page) => Promise<void>;
   // Where the focus is afterwards; a heading of the page when not given.
   expected?: (page: Page) => Locator;
+  // Or only what holds it, where the next thing to do depends on the demo's answer.
+  inside?: (page: Page) => Locator;
+}
+
+async function openDiagnosticsTab(page: Page) {
+  await page.getByRole('tab', { name: /^Diagnostics/ }).press('Enter');
+  await expect(page.getByRole('heading', { name: 'Policy diagnostics' })).toBeVisible();
 }
 
 async function confirmWith(page: Page, dialog: string, button: string) {
@@ -306,7 +313,40 @@ const focusCases: FocusCase[] = [
     },
   },
   {
-    name: 'the welcome tour\'s Done',
+    name: 'a preview sweep in Diagnostics',
+    path: '/security',
+    act: async (page) => {
+      await openDiagnosticsTab(page);
+      await page.getByRole('region', { name: 'CVE Auto-Apply' }).getByRole('button', { name: 'Preview sweep (dry-run)' }).press('Enter');
+    },
+    expected: (page) => page.getByRole('region', { name: 'CVE Auto-Apply' }).getByRole('button', { name: 'Preview sweep (dry-run)' }),
+  },
+  {
+    name: 'a baseline Apply in Diagnostics',
+    path: '/security',
+    act: async (page) => {
+      await openDiagnosticsTab(page);
+      const baseline = page.getByRole('region', { name: 'M365 Baseline Security' });
+      await baseline.getByRole('listitem', { name: 'Legacy authentication blocked' }).getByRole('button', { name: 'Apply' }).press('Enter');
+      await expect(baseline.getByText('3 / 5 met')).toBeVisible();
+    },
+    inside: (page) => page.getByRole('region', { name: 'M365 Baseline Security' }),
+  },
+  {
+    name: 'the setup wizard\'s sign-in start',
+    path: '/setup',
+    act: async (page) => {
+      const header = page.getByRole('button', { name: /Required Azure AD App Permissions/ });
+      if ((await header.getAttribute('aria-expanded')) !== 'true') await header.press('Enter');
+      await page.getByRole('button', { name: 'Re-run Setup Wizard' }).press('Enter');
+      const wizard = page.getByRole('dialog', { name: 'Rizovor First-Run Setup' });
+      await wizard.getByRole('button', { name: 'Start sign-in as Global Admin' }).press('Enter');
+      await expect(wizard.getByTestId('wizard-user-code')).toBeVisible();
+    },
+    inside: (page) => page.getByRole('dialog', { name: 'Rizovor First-Run Setup' }),
+  },
+  {
+    name: 'the welcome tour closed from its card',
     path: '/',
     act: async (page) => {
       const card = page.getByRole('dialog', { name: 'Welcome to Rizovor' });
@@ -326,6 +366,7 @@ test.describe('focus after each action, then the Tab order', () => {
       await view.act(page);
       await app.expectNothingLoading();
       if (view.expected) await expect(view.expected(page)).toBeFocused();
+      else if (view.inside) await expect(view.inside(page).locator(':focus')).toHaveCount(1);
       else await expectHeadingFocused(page);
       // The next Tab goes on from there: to a stop after it, not back to the top of the page.
       const more = await focused(page).evaluate((from) => {
