@@ -1,4 +1,4 @@
-import type { Page } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './support/app';
 
 // Keyboard users after each common action: the focus stays on the page, on the next thing to do,
@@ -170,4 +170,216 @@ test.describe('widgets', () => {
     await page.keyboard.press('Escape');
     await expect(page.getByRole('tooltip')).toHaveCount(0);
   });
+});
+
+// Buttons repeated on every row or section say which one they act on, so a list of the page's buttons
+// (a screen reader's, a voice command's) can tell them apart. Each keeps its visible text in its name.
+const repeatedButtons: { name: string; path: string; open?: (page: Page) => Promise<void>; within?: (page: Page) => Locator; text: string[] }[] = [
+  { name: 'queue requests', path: '/queue', text: ['Approve', 'Reject'] },
+  {
+    name: 'advanced remediations',
+    path: '/security',
+    open: async (page) => {
+      await page.getByRole('button', { name: 'Advanced Remediations' }).click();
+      await expect(page.getByRole('list', { name: 'Remediations' })).toBeVisible();
+    },
+    text: ['Deploy'],
+  },
+  { name: 'policy templates and documents', path: '/documents', text: ['View Template', 'Generate', 'View'] },
+  { name: 'staged updates', path: '/updates', text: ['Apply'] },
+  {
+    name: 'diagnostics',
+    path: '/security',
+    open: async (page) => {
+      await page.getByRole('tab', { name: /^Diagnostics/ }).click();
+      await expect(page.getByRole('heading', { name: 'Policy diagnostics' })).toBeVisible();
+    },
+    // The page's own Refresh, above the tabs, reloads everything.
+    within: (page) => page.getByRole('tabpanel'),
+    text: ['Refresh'],
+  },
+];
+
+test.describe('repeated buttons', () => {
+  for (const view of repeatedButtons) {
+    test(`${view.name}: each ${view.text.join(', ')} button names its row`, async ({ app }) => {
+      const { page } = app;
+      await app.openDemo({ path: view.path });
+      await view.open?.(page);
+      await app.expectNothingLoading();
+      for (const text of view.text) {
+        const buttons = (view.within?.(page) ?? page.locator('body')).locator('button').filter({ hasText: new RegExp(`^\\s*${text}\\s*$`) });
+        const names = await buttons.evaluateAll((all) => all.map((b) => b.getAttribute('aria-label') ?? b.textContent!.trim()));
+        expect(names.length, text).toBeGreaterThan(1);
+        expect(names.every((n) => n.startsWith(`${text} `)), names.join(' | ')).toBe(true);
+        expect(new Set(names).size, names.join(' | ')).toBe(names.length);
+      }
+    });
+  }
+});
+
+// After each common action the focus is on the next thing to do, and the next Tab goes on inside the
+// page from there: never from the banner, where a lost focus would start over.
+interface FocusCase {
+  name: string;
+  path: string;
+  act: (page: Page) => Promise<void>;
+  // Where the focus is afterwards; a heading of the page when not given.
+  expected?: (page: Page) => Locator;
+  // Or only what holds it, where the next thing to do depends on the demo's answer.
+  inside?: (page: Page) => Locator;
+}
+
+async function openDiagnosticsTab(page: Page) {
+  await page.getByRole('tab', { name: /^Diagnostics/ }).press('Enter');
+  await expect(page.getByRole('heading', { name: 'Policy diagnostics' })).toBeVisible();
+}
+
+async function confirmWith(page: Page, dialog: string, button: string) {
+  const confirm = page.getByRole('dialog', { name: dialog });
+  await confirm.getByRole('button', { name: button }).press('Enter');
+  await expect(confirm).toHaveCount(0);
+}
+
+const refreshCase = (path: string, name = 'Refresh'): FocusCase => ({
+  name: `Refresh on ${path}`,
+  path,
+  act: async (page) => {
+    await page.getByRole('main').getByRole('button', { name, exact: true }).first().press('Enter');
+  },
+  expected: (page) => page.getByRole('main').getByRole('button', { name, exact: true }).first(),
+});
+
+const focusCases: FocusCase[] = [
+  {
+    name: 'deleting a compliance log entry',
+    path: '/logs',
+    act: async (page) => {
+      await page.getByRole('button', { name: /^Delete log entry / }).first().press('Enter');
+      await confirmWith(page, 'Delete log entry', 'Delete');
+    },
+  },
+  {
+    name: 'deleting a user',
+    path: '/admin',
+    act: async (page) => {
+      await page.getByRole('button', { name: /^Delete / }).last().press('Enter');
+      await confirmWith(page, 'Delete user', 'Delete');
+    },
+    // The last row went: the row before it, now the last, takes the focus.
+    expected: (page) => page.getByRole('table').getByRole('row').last().getByRole('button').first(),
+  },
+  {
+    name: 'removing a guest',
+    path: '/guests',
+    act: async (page) => {
+      await page.getByRole('button', { name: /^Remove / }).first().press('Enter');
+      await confirmWith(page, 'Revoke guest access', 'Revoke');
+    },
+    expected: (page) => page.getByRole('table').getByRole('row').nth(1).getByRole('button').first(),
+  },
+  refreshCase('/training'),
+  refreshCase('/software', 'Refresh detected applications'),
+  refreshCase('/updates'),
+  refreshCase('/reports'),
+  {
+    name: 'Re-verify All',
+    path: '/compliance',
+    act: async (page) => {
+      await page.getByRole('button', { name: 'Re-verify All' }).press('Enter');
+    },
+    expected: (page) => page.getByRole('button', { name: 'Re-verify All' }),
+  },
+  {
+    name: 'a control from the compliance POA&M tab',
+    path: '/compliance',
+    act: async (page) => {
+      await page.getByRole('tab', { name: /^POA&M/ }).press('Enter');
+      await page.getByRole('tabpanel').getByRole('row').nth(1).getByRole('button').first().press('Enter');
+    },
+    expected: (page) => page.locator('[data-control]').getByRole('button', { expanded: true }),
+  },
+  {
+    name: 'opening and leaving a tabletop exercise',
+    path: '/training',
+    act: async (page) => {
+      await page.getByRole('tab', { name: 'IR Tabletop Exercises' }).press('Enter');
+      await page.getByRole('button', { name: 'New exercise' }).press('Enter');
+      const create = page.getByRole('dialog', { name: 'Start new tabletop exercise' });
+      await create.getByLabel('Exercise title (optional)').fill('Keyboard drill');
+      await create.getByRole('button', { name: 'Create exercise' }).press('Enter');
+      await expect(page.getByRole('heading', { name: 'Keyboard drill' })).toBeFocused();
+      await page.getByRole('button', { name: 'Back', exact: true }).first().press('Enter');
+    },
+  },
+  {
+    name: 'a preview sweep in Diagnostics',
+    path: '/security',
+    act: async (page) => {
+      await openDiagnosticsTab(page);
+      await page.getByRole('region', { name: 'CVE Auto-Apply' }).getByRole('button', { name: 'Preview sweep (dry-run)' }).press('Enter');
+    },
+    expected: (page) => page.getByRole('region', { name: 'CVE Auto-Apply' }).getByRole('button', { name: 'Preview sweep (dry-run)' }),
+  },
+  {
+    name: 'a baseline Apply in Diagnostics',
+    path: '/security',
+    act: async (page) => {
+      await openDiagnosticsTab(page);
+      const baseline = page.getByRole('region', { name: 'M365 Baseline Security' });
+      await baseline.getByRole('listitem', { name: 'Legacy authentication blocked' }).getByRole('button', { name: 'Apply' }).press('Enter');
+      await expect(baseline.getByText('3 / 5 met')).toBeVisible();
+    },
+    inside: (page) => page.getByRole('region', { name: 'M365 Baseline Security' }),
+  },
+  {
+    name: 'the setup wizard\'s sign-in start',
+    path: '/setup',
+    act: async (page) => {
+      const header = page.getByRole('button', { name: /Required Azure AD App Permissions/ });
+      if ((await header.getAttribute('aria-expanded')) !== 'true') await header.press('Enter');
+      await page.getByRole('button', { name: 'Re-run Setup Wizard' }).press('Enter');
+      const wizard = page.getByRole('dialog', { name: 'Rizovor First-Run Setup' });
+      await wizard.getByRole('button', { name: 'Start sign-in as Global Admin' }).press('Enter');
+      await expect(wizard.getByTestId('wizard-user-code')).toBeVisible();
+    },
+    inside: (page) => page.getByRole('dialog', { name: 'Rizovor First-Run Setup' }),
+  },
+  {
+    name: 'the welcome tour closed from its card',
+    path: '/',
+    act: async (page) => {
+      const card = page.getByRole('dialog', { name: 'Welcome to Rizovor' });
+      await card.getByRole('button', { name: 'Close tour' }).press('Enter');
+      await expect(card).toHaveCount(0);
+    },
+  },
+];
+
+test.describe('focus after each action, then the Tab order', () => {
+  for (const view of focusCases) {
+    test(view.name, async ({ app }) => {
+      const { page } = app;
+      if (view.name.includes('welcome tour')) await app.openClient({ as: 'admin', welcomeTour: true });
+      else await app.openDemo({ path: view.path });
+      await app.expectNothingLoading();
+      await view.act(page);
+      await app.expectNothingLoading();
+      if (view.expected) await expect(view.expected(page)).toBeFocused();
+      else if (view.inside) await expect(view.inside(page).locator(':focus')).toHaveCount(1);
+      else await expectHeadingFocused(page);
+      // The next Tab goes on from there: to a stop after it, not back to the top of the page.
+      const more = await focused(page).evaluate((from) => {
+        from.setAttribute('data-tab-from', '');
+        const stops = [...document.querySelectorAll<HTMLElement>('a[href], button, input, select, textarea, [tabindex]')];
+        return stops.some((stop) => stop.tabIndex >= 0 && !stop.matches(':disabled') && stop.checkVisibility() && from.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_FOLLOWING);
+      });
+      await page.keyboard.press('Tab');
+      await expect(focused(page)).toHaveCount(1);
+      if (more) {
+        const after = await focused(page).evaluate((to) => document.querySelector('[data-tab-from]')!.compareDocumentPosition(to) & Node.DOCUMENT_POSITION_FOLLOWING);
+        expect(after).toBeTruthy();
+      }
+    });
+  }
 });

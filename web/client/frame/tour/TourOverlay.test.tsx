@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { LiveRegion } from '../layout/LiveRegion';
 import { TourOverlay } from './TourOverlay';
 
 const noop = () => undefined;
@@ -85,5 +86,19 @@ describe('the step overlay', () => {
     act(() => document.body.focus());
     fireEvent.keyDown(document.body, { key: 'Tab' });
     expect(close).toHaveFocus();
+  });
+
+  it('announces each new step\'s title and text, where the focus does not move', () => {
+    const steps = [
+      { title: 'Step', body: 'Body' },
+      { title: 'Filters', body: 'Narrow the list here.' },
+    ];
+    render(<LiveRegion />);
+    const region = screen.getByTestId('live-region');
+    const { rerender } = render(<TourOverlay tour={{ type: 'page', steps, idx: 0 }} onNext={noop} onBack={noop} onClose={noop} />);
+    expect(region).toHaveTextContent('Step. Body Step 1 of 2.');
+    rerender(<TourOverlay tour={{ type: 'page', steps, idx: 1 }} onNext={noop} onBack={noop} onClose={noop} />);
+    expect(region).toHaveTextContent('Filters. Narrow the list here. Step 2 of 2.');
+    expect(screen.getByRole('button', { name: 'Done' })).toHaveFocus();
   });
 });

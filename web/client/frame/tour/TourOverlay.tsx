@@ -1,5 +1,6 @@
 import { CheckCircle2, HelpCircle, X } from 'lucide-react';
 import { useEffect, useId, useRef, useState } from 'react';
+import { announce } from '../layout/announcer';
 import { DialogSurface } from '../ui/DialogSurface';
 import { placeTourCard, type TargetRect } from './cardPlacement';
 import type { TourState } from './tourTypes';
@@ -52,6 +53,11 @@ export function TourOverlay({ tour, onNext, onBack, onClose }: TourOverlayProps)
   const { width, height } = useWindowSize();
   const titleId = useId();
   const nextRef = useRef<HTMLButtonElement>(null);
+  // The focus stays on Next from step to step, so nothing would read the new step: the live region does.
+  const said = step && `${step.title}. ${step.body} Step ${tour.idx + 1} of ${tour.steps.length}.`;
+  useEffect(() => {
+    if (said) announce(said);
+  }, [said]);
   if (!step) return null;
   const place = placeTourCard(rect, width, height);
   const last = tour.idx === tour.steps.length - 1;

@@ -45,4 +45,20 @@ describe('ActionButton', () => {
     render(<ActionButton disabled>Save</ActionButton>);
     expect(screen.getByRole('button', { name: 'Save' })).toBeDisabled();
   });
+
+  it('stays focusable while busy though its owner disables every action while one runs', async () => {
+    const onClick = vi.fn();
+    render(
+      <ActionButton busy disabled onClick={onClick}>
+        Preview
+      </ActionButton>,
+    );
+    const button = screen.getByRole('button', { name: 'Preview' });
+    expect(button).toBeEnabled();
+    expect(button).toHaveAttribute('aria-disabled', 'true');
+    button.focus();
+    expect(button).toHaveFocus();
+    await userEvent.click(button);
+    expect(onClick).not.toHaveBeenCalled();
+  });
 });

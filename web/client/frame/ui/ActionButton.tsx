@@ -12,8 +12,9 @@ export interface ActionButtonProps extends ButtonHTMLAttributes<HTMLButtonElemen
 const variantClass = { primary: 'btn-primary', secondary: 'btn-secondary', danger: 'btn-danger', ghost: 'btn-ghost' };
 
 // A button for one action: a spinner and no clicks while it runs. Busy is aria-disabled rather than
-// disabled, because a disabled button drops the keyboard focus to the page body.
-export function ActionButton({ busy = false, icon: Icon, variant = 'secondary', busyText, type = 'button', className = '', onClick, children, ...rest }: ActionButtonProps) {
+// disabled, because a disabled button drops the keyboard focus to the page body; so busy wins over an
+// owner's `disabled` that covers every action at once, the running one included.
+export function ActionButton({ busy = false, icon: Icon, variant = 'secondary', busyText, type = 'button', className = '', onClick, disabled, children, ...rest }: ActionButtonProps) {
   const click = (event: MouseEvent<HTMLButtonElement>) => {
     if (busy) {
       event.preventDefault();
@@ -26,6 +27,7 @@ export function ActionButton({ busy = false, icon: Icon, variant = 'secondary', 
       type={type}
       aria-busy={busy || undefined}
       aria-disabled={busy || undefined}
+      disabled={!busy && disabled}
       onClick={click}
       className={`${variantClass[variant]} ${className}`}
       {...rest}

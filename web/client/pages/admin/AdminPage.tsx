@@ -1,6 +1,6 @@
 import { KeyRound, ShieldCheck } from 'lucide-react';
 import { useState } from 'react';
-import { PageHeader, PageState, TabBar, api, useAction, useConfirm, useLoad, type UserRecord } from '../../frame';
+import { PageHeader, PageState, TabBar, TabPanel, api, useAction, useConfirm, useLoad, type UserRecord } from '../../frame';
 import { AuditLogList } from './AuditLogList';
 import { deleteQuestion } from './account/builtInAdmin';
 import { ChangePasswordDialog } from './account/ChangePasswordDialog';
@@ -48,28 +48,30 @@ export function AdminPage() {
           </>
         }
       />
-      <TabBar tabs={tabs} active={tab} onSelect={setTab} label="Administration" className="mb-4" />
+      <TabBar tabs={tabs} active={tab} onSelect={setTab} label="Administration" className="mb-4" panelId="admin-panel" />
       {notice && (
         <p role="status" className="mb-4 rounded-md border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-900">
           {notice}
         </p>
       )}
-      <PageState load={load} error={action.error} isEmpty={() => false}>
-        {([users, audit]) =>
-          tab === 'Users' ? (
-            <UsersTable
-              users={users}
-              isBusy={action.isBusy}
-              onAdd={() => setDialog({ kind: 'user', account: null })}
-              onEdit={(account) => setDialog({ kind: 'user', account })}
-              onWelcome={(account) => setDialog({ kind: 'welcome', account })}
-              onDelete={remove}
-            />
-          ) : (
-            <AuditLogList entries={audit} />
-          )
-        }
-      </PageState>
+      <TabPanel id="admin-panel" tabs={tabs} active={tab}>
+        <PageState load={load} error={action.error} isEmpty={() => false}>
+          {([users, audit]) =>
+            tab === 'Users' ? (
+              <UsersTable
+                users={users}
+                isBusy={action.isBusy}
+                onAdd={() => setDialog({ kind: 'user', account: null })}
+                onEdit={(account) => setDialog({ kind: 'user', account })}
+                onWelcome={(account) => setDialog({ kind: 'welcome', account })}
+                onDelete={remove}
+              />
+            ) : (
+              <AuditLogList entries={audit} />
+            )
+          }
+        </PageState>
+      </TabPanel>
       {dialog?.kind === 'user' && (
         <UserFormDialog
           account={dialog.account}

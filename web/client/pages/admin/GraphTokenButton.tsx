@@ -1,12 +1,13 @@
 import { CheckCircle2, RefreshCw, XCircle } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { Tooltip, api } from '../../frame';
+import { Tooltip, api, useAction } from '../../frame';
 
 type Phase = 'idle' | 'busy' | 'ok' | 'failed';
 const SHOW_RESULT_MS = 4000;
 
 export function GraphTokenButton() {
   const [phase, setPhase] = useState<Phase>('idle');
+  const action = useAction();
 
   useEffect(() => {
     if (phase !== 'ok' && phase !== 'failed') return;
@@ -17,12 +18,9 @@ export function GraphTokenButton() {
   const refresh = async () => {
     if (phase === 'busy') return;
     setPhase('busy');
-    try {
-      await api.refreshGraphToken();
-      setPhase('ok');
-    } catch {
-      setPhase('failed');
-    }
+    // The caption on the focused button changes quietly; the frame's live region says the outcome.
+    const done = await action.run('graph-token', () => api.refreshGraphToken(), { reload: false, announce: 'Graph token refreshed.' });
+    setPhase(done ? 'ok' : 'failed');
   };
 
   const look = {
@@ -36,7 +34,7 @@ export function GraphTokenButton() {
     <Tooltip text="Use after adding new Azure AD app permissions">
       <button type="button" className={look.className} aria-busy={phase === 'busy' || undefined} onClick={() => void refresh()}>
         {look.icon}
-        <span aria-live="polite">{look.text}</span>
+        <span>{look.text}</span>
       </button>
     </Tooltip>
   );

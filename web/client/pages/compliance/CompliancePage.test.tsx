@@ -131,6 +131,7 @@ describe('controls tab', () => {
     expect(screen.getByRole('tab', { name: 'Controls' })).toHaveAttribute('aria-selected', 'true');
     const card = document.querySelector('[data-control="AC.L2-3.1.1"]') as HTMLElement;
     expect(within(card).getByText('Implementation')).toBeInTheDocument();
+    expect(within(card).getAllByRole('button', { expanded: true })[0]).toHaveFocus();
   });
 
   it('shows the SSP summary and the all-done POA&M text', async () => {

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useSearchParams } from 'react-router-dom';
 import { Download, ShieldCheck } from 'lucide-react';
-import { api, isAdmin as holdsAdmin, openServerFile, PageHeader, PageState, Tooltip, useLoad, useUser, type Control } from '../../frame';
+import { api, isAdmin as holdsAdmin, openServerFile, PageHeader, PageState, TabPanel, Tooltip, useLoad, useUser, type Control } from '../../frame';
 import { DocumentLibrary } from '../documents';
-import { ComplianceTabs, type ComplianceTab } from './tabs/ComplianceTabs';
+import { compliancePanelId, ComplianceTabs, complianceTabs, type ComplianceTab } from './tabs/ComplianceTabs';
 import { complianceStats } from './model/complianceStats';
 import { complianceTutorial } from './complianceTour';
 import { ControlFilters } from './tabs/ControlFilters';
@@ -53,7 +53,10 @@ export function CompliancePage() {
   // A card opened from the POA&M tab may sit far down the family list.
   useEffect(() => {
     if (!scrollTarget) return;
-    document.querySelector(`[data-family] [data-control="${CSS.escape(scrollTarget)}"]`)?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+    const card = document.querySelector<HTMLElement>(`[data-family] [data-control="${CSS.escape(scrollTarget)}"]`);
+    card?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+    // The keyboard goes on from the opened card, not from the top of the tab that was left.
+    card?.querySelector<HTMLElement>('[aria-expanded="true"]')?.focus({ preventScroll: true });
     setScrollTarget(null);
   }, [scrollTarget]);
 
@@ -118,29 +121,31 @@ export function CompliancePage() {
             <StatsCard stats={stats} />
             <ReadinessPanel controls={controls} />
             <ComplianceTabs active={tab} onSelect={setTab} openCount={open.length} />
-            {tab === 'Controls' && (
-              <>
-                <NeedsActionPanel
-                  items={actionItems}
-                  openId={inlineCardId}
-                  onToggle={(id) => setInlineCardId((current) => (current === id ? null : id))}
-                  onChange={reloadSilently}
-                />
-                <ControlFilters search={search} onSearch={setSearch} filter={filter} onFilter={setFilter} />
-                <FamilySections
-                  sections={sections}
-                  closed={closedFamilies}
-                  onToggleSection={toggleSection}
-                  expandedId={familyCardId}
-                  onToggleCard={(id) => setFamilyCardId((current) => (current === id ? null : id))}
-                  onChange={reloadSilently}
-                />
-              </>
-            )}
-            {tab === 'POA&M' && <PoamTab controls={open} onOpen={openFromPoam} />}
-            {tab === 'Policies' && <DocumentLibrary kind="policy" />}
-            {tab === 'Procedures' && <DocumentLibrary kind="procedure" />}
-            {tab === 'SSP' && <SspTab complete={stats.complete} total={stats.total} />}
+            <TabPanel id={compliancePanelId} tabs={complianceTabs} active={tab}>
+              {tab === 'Controls' && (
+                <>
+                  <NeedsActionPanel
+                    items={actionItems}
+                    openId={inlineCardId}
+                    onToggle={(id) => setInlineCardId((current) => (current === id ? null : id))}
+                    onChange={reloadSilently}
+                  />
+                  <ControlFilters search={search} onSearch={setSearch} filter={filter} onFilter={setFilter} />
+                  <FamilySections
+                    sections={sections}
+                    closed={closedFamilies}
+                    onToggleSection={toggleSection}
+                    expandedId={familyCardId}
+                    onToggleCard={(id) => setFamilyCardId((current) => (current === id ? null : id))}
+                    onChange={reloadSilently}
+                  />
+                </>
+              )}
+              {tab === 'POA&M' && <PoamTab controls={open} onOpen={openFromPoam} />}
+              {tab === 'Policies' && <DocumentLibrary kind="policy" />}
+              {tab === 'Procedures' && <DocumentLibrary kind="procedure" />}
+              {tab === 'SSP' && <SspTab complete={stats.complete} total={stats.total} />}
+            </TabPanel>
           </>
         )}
       </PageState>

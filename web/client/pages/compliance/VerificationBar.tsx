@@ -1,4 +1,5 @@
-import { Loader2, RefreshCw, ShieldCheck } from 'lucide-react';
+import { RefreshCw, ShieldCheck } from 'lucide-react';
+import { ActionButton } from '../../frame';
 import type { AutoVerify } from './useAutoVerify';
 import { verificationSummary } from './model/verificationSummary';
 
@@ -40,10 +41,9 @@ export function VerificationBar({ verify }: { verify: AutoVerify }) {
         <ShieldCheck size={18} className="mt-0.5 shrink-0 text-brand-600" aria-hidden />
         <Summary verify={verify} />
       </div>
-      <button type="button" className="btn-secondary" onClick={verify.run} disabled={verify.verifying}>
-        {verify.verifying ? <Loader2 size={14} className="animate-spin" aria-hidden /> : <RefreshCw size={14} aria-hidden />}
-        {verify.verifying ? 'Verifying…' : 'Re-verify All'}
-      </button>
+      <ActionButton icon={RefreshCw} busy={verify.verifying} busyText="Verifying…" onClick={verify.run}>
+        Re-verify All
+      </ActionButton>
     </div>
   );
 }

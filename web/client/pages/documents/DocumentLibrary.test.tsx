@@ -40,7 +40,7 @@ describe('DocumentLibrary for administrators', () => {
     expect(await screen.findByText('Access Control')).toBeInTheDocument();
     expect(screen.getByText('Incident Response')).toBeInTheDocument();
     expect(screen.getByText('Awareness and Training')).toBeInTheDocument();
-    expect(screen.getAllByRole('button', { name: 'Generate' })).toHaveLength(5);
+    expect(screen.getAllByRole('button', { name: /^Generate / })).toHaveLength(5);
     expect(screen.getByRole('heading', { name: 'Generated Documents (2)' })).toBeInTheDocument();
     expect(screen.queryByText('PR-001_generated.docx')).not.toBeInTheDocument();
     expect(screen.getByText(/1\.5 KB/)).toBeInTheDocument();
@@ -49,7 +49,7 @@ describe('DocumentLibrary for administrators', () => {
   it('opens the raw template with the token, without an opener', async () => {
     stubApi({ listPolicies: policies, listArtifacts: [] });
     const { user } = renderWithApp(<DocumentLibrary kind="policy" />);
-    await user.click((await screen.findAllByRole('button', { name: 'View Template' }))[0]);
+    await user.click((await screen.findAllByRole('button', { name: /^View Template / }))[0]);
     expect(window.open).toHaveBeenCalledWith(expect.any(String), '_blank', 'noopener,noreferrer');
     expect(opened[0]).toMatch(/\/api\/docs\/raw\?kind=policy&relPath=Access_Control%2FAC-001\.docx&token=tok123$/);
   });
@@ -76,7 +76,7 @@ describe('DocumentLibrary for administrators', () => {
   ])('generates with %s, opens the download and reloads', async (_, text, controlId) => {
     stubApi({ listPolicies: policies, listArtifacts: [], generateDoc: { ok: true, downloadUrl: '/api/docs/artifact?kind=policy&name=x.docx' } });
     const { user } = renderWithApp(<DocumentLibrary kind="policy" />);
-    await user.click((await screen.findAllByRole('button', { name: 'Generate' }))[2]);
+    await user.click((await screen.findAllByRole('button', { name: /^Generate / }))[2]);
     expect(within(screen.getByRole('dialog')).getByLabelText(QUESTION)).toHaveValue('');
     await answer(user, text);
     await waitFor(() => expect(api.listPolicies).toHaveBeenCalledTimes(2));
@@ -87,7 +87,7 @@ describe('DocumentLibrary for administrators', () => {
   it('generates nothing when the question is cancelled', async () => {
     stubApi({ listPolicies: policies, listArtifacts: [], generateDoc: { ok: true } });
     const { user } = renderWithApp(<DocumentLibrary kind="policy" />);
-    await user.click((await screen.findAllByRole('button', { name: 'Generate' }))[0]);
+    await user.click((await screen.findAllByRole('button', { name: /^Generate / }))[0]);
     await user.click(within(screen.getByRole('dialog')).getByRole('button', { name: 'Cancel' }));
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
     expect(api.generateDoc).not.toHaveBeenCalled();
@@ -97,7 +97,7 @@ describe('DocumentLibrary for administrators', () => {
     let finish: (v: { ok: boolean }) => void = () => {};
     stubApi({ listPolicies: policies, listArtifacts: [], generateDoc: () => new Promise((r) => (finish = r)) });
     const { user } = renderWithApp(<DocumentLibrary kind="policy" />);
-    const button = (await screen.findAllByRole('button', { name: 'Generate' }))[0];
+    const button = (await screen.findAllByRole('button', { name: /^Generate / }))[0];
     await user.dblClick(button);
     await answer(user, '');
     expect(api.generateDoc).toHaveBeenCalledTimes(1);
@@ -114,12 +114,12 @@ describe('DocumentLibrary for administrators', () => {
   it('shows a failed generation in the red box and keeps the lists', async () => {
     stubApi({ listPolicies: policies, listArtifacts: [], generateDoc: new Error('Template is locked') });
     const { user } = renderWithApp(<DocumentLibrary kind="policy" />);
-    const button = (await screen.findAllByRole('button', { name: 'Generate' }))[0];
+    const button = (await screen.findAllByRole('button', { name: /^Generate / }))[0];
     await user.click(button);
     await answer(user, '');
     expect(await screen.findByRole('alert')).toHaveTextContent('Template is locked');
     expect(button).toBeEnabled();
-    expect(screen.getAllByRole('button', { name: 'Generate' })).toHaveLength(5);
+    expect(screen.getAllByRole('button', { name: /^Generate / })).toHaveLength(5);
   });
 
   it('shows a failed load in the red box', async () => {
@@ -135,7 +135,7 @@ describe('DocumentLibrary for everybody else', () => {
     renderWithApp(<DocumentLibrary kind="policy" />, { user: userWith('complianceView') });
     expect(await screen.findByRole('heading', { name: 'Policies (7)' })).toBeInTheDocument();
     expect(screen.getByText('Most Recent Versions')).toBeInTheDocument();
-    expect(screen.queryByRole('button', { name: 'Generate' })).not.toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: /^Generate / })).not.toBeInTheDocument();
     expect(screen.queryByText('Templates')).not.toBeInTheDocument();
     const order = [...document.querySelectorAll('li')].map((li) => li.textContent ?? '');
     expect(order[0]).toContain('AC-001_generated.docx');
@@ -146,7 +146,7 @@ describe('DocumentLibrary for everybody else', () => {
     stubApi({ listPolicies: [], listArtifacts: artifacts });
     const { user } = renderWithApp(<DocumentLibrary kind="policy" />, { user: userWith() });
     const row = (await screen.findByText('IR-001_generated.docx')).closest('li')!;
-    await user.click(within(row).getByRole('button', { name: 'View' }));
+    await user.click(within(row).getByRole('button', { name: 'View IR-001_generated.docx' }));
     expect(opened[0]).toMatch(/\/api\/docs\/artifact\?kind=policy&name=IR-001_generated\.docx&token=tok123$/);
   });
 

@@ -1,6 +1,6 @@
 import { Eye, FileText, RefreshCw, Sparkles } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { ActionButton, api, isAdmin, localDateTime, openServerFile, PageState, useConfirm, useGenerateDocument, useLoad, useUser, type DocArtifact, type DocKind } from '../../frame';
+import { ActionButton, api, isAdmin, localDateTime, openServerFile, PageState, useConfirm, useGenerateDocument, useLoad, useUser, type DocArtifact, type DocKind, type DocTemplate } from '../../frame';
 import { adminEmptyText, docKindTexts } from './docKinds';
 import { artifactsOfKind, groupTemplates, sizeInKb, usableTemplates, type TemplateGroup } from './docLibrary';
 
@@ -65,12 +65,18 @@ export function DocumentLibrary({ kind }: DocumentLibraryProps) {
                 ) : (
                   <TemplateGroups
                     groups={groups}
-                    renderActions={(relPath) => (
+                    renderActions={({ relPath, filename }) => (
                       <>
-                        <button type="button" className="btn-ghost" onClick={() => viewTemplate(relPath)}>
+                        <button type="button" className="btn-ghost" onClick={() => viewTemplate(relPath)} aria-label={`View Template ${filename}`}>
                           <Eye size={14} aria-hidden /> View Template
                         </button>
-                        <ActionButton variant="primary" icon={Sparkles} busy={generating.has(relPath)} onClick={() => generate(relPath)}>
+                        <ActionButton
+                          variant="primary"
+                          icon={Sparkles}
+                          busy={generating.has(relPath)}
+                          onClick={() => generate(relPath)}
+                          aria-label={`Generate ${filename}`}
+                        >
                           Generate
                         </ActionButton>
                       </>
@@ -102,8 +108,8 @@ export function DocumentLibrary({ kind }: DocumentLibraryProps) {
                   )}
                   <TemplateGroups
                     groups={groups}
-                    renderActions={(relPath) => (
-                      <button type="button" className="btn-ghost" onClick={() => viewTemplate(relPath)}>
+                    renderActions={({ relPath, filename }) => (
+                      <button type="button" className="btn-ghost" onClick={() => viewTemplate(relPath)} aria-label={`View ${filename}`}>
                         <Eye size={14} aria-hidden /> View
                       </button>
                     )}
@@ -118,7 +124,7 @@ export function DocumentLibrary({ kind }: DocumentLibraryProps) {
   );
 }
 
-function TemplateGroups({ groups, renderActions }: { groups: TemplateGroup[]; renderActions: (relPath: string) => ReactNode }) {
+function TemplateGroups({ groups, renderActions }: { groups: TemplateGroup[]; renderActions: (template: DocTemplate) => ReactNode }) {
   return (
     <div className="space-y-4">
       {groups.map((group) => (
@@ -131,7 +137,7 @@ function TemplateGroups({ groups, renderActions }: { groups: TemplateGroup[]; re
                   <FileText size={14} className="shrink-0 text-slate-400" aria-hidden />
                   <span className="truncate">{template.filename}</span>
                 </span>
-                <span className="flex shrink-0 items-center gap-1">{renderActions(template.relPath)}</span>
+                <span className="flex shrink-0 items-center gap-1">{renderActions(template)}</span>
               </li>
             ))}
           </ul>
@@ -152,7 +158,7 @@ function ArtifactList({ artifacts, onView }: { artifacts: DocArtifact[]; onView:
               {localDateTime(artifact.mtime)} · {sizeInKb(artifact.size)} KB
             </span>
           </span>
-          <button type="button" className="btn-ghost shrink-0" onClick={() => onView(artifact.filename)}>
+          <button type="button" className="btn-ghost shrink-0" onClick={() => onView(artifact.filename)} aria-label={`View ${artifact.filename}`}>
             <Eye size={14} aria-hidden /> View
           </button>
         </li>

@@ -1,6 +1,6 @@
 import { FileText } from 'lucide-react';
 import { useState } from 'react';
-import { PageHeader, TabBar, type DocKind } from '../../frame';
+import { PageHeader, TabBar, TabPanel, type DocKind } from '../../frame';
 import { DocumentLibrary } from './DocumentLibrary';
 
 const kinds: readonly DocKind[] = ['policy', 'procedure'];
@@ -15,9 +15,11 @@ export function DocumentsPage() {
         icon={FileText}
         subtitle="Browse policies, procedures, and their generated tenant-specific versions. Read-only viewers see the latest versions; admins can also generate new versions."
       />
-      <TabBar tabs={kinds} active={kind} onSelect={setKind} label="Document kind" className="mb-4" renderTab={(k) => kindLabels[k]} />
-      {/* A fresh library per kind, so one kind's lists never show under the other's tab while it loads. */}
-      <DocumentLibrary key={kind} kind={kind} />
+      <TabBar tabs={kinds} active={kind} onSelect={setKind} label="Document kind" className="mb-4" renderTab={(k) => kindLabels[k]} panelId="documents-panel" />
+      <TabPanel id="documents-panel" tabs={kinds} active={kind}>
+        {/* A fresh library per kind, so one kind's lists never show under the other's tab while it loads. */}
+        <DocumentLibrary key={kind} kind={kind} />
+      </TabPanel>
     </>
   );
 }

@@ -1,6 +1,6 @@
 import { Plus, RefreshCw, UserCog } from 'lucide-react';
 import { useState } from 'react';
-import { api, can, PageHeader, PageState, TabBar, Tile, Tiles, Tooltip, useAction, useLoad, useUser } from '../../frame';
+import { ActionButton, api, can, PageHeader, PageState, TabBar, TabPanel, Tile, Tiles, Tooltip, useAction, useLoad, useUser } from '../../frame';
 import { counterLine, emptyListText, FILTER_TABS, recordsIn, type JmlFilterTab } from './jmlList';
 import { NEW_RECORD_HINT, REFRESH_HINT } from './jmlTutorial';
 import type { JmlRecord, JmlType } from './jmlTypes';
@@ -14,6 +14,8 @@ const COUNTERS: { key: JmlType | 'overall'; label: string }[] = [
   { key: 'leaver', label: 'Leavers' },
   { key: 'overall', label: 'All records' },
 ];
+
+const FILTER_KEYS = FILTER_TABS.map((t) => t.key);
 
 export function JmlPage() {
   const user = useUser();
@@ -47,9 +49,9 @@ export function JmlPage() {
               </Tooltip>
             )}
             <Tooltip text={REFRESH_HINT}>
-              <button type="button" className="btn-secondary" disabled={list.loading} onClick={() => void list.reload()}>
-                <RefreshCw size={14} className={list.loading ? 'animate-spin' : ''} aria-hidden /> Refresh
-              </button>
+              <ActionButton icon={RefreshCw} busy={list.loading} onClick={() => void list.reload()}>
+                Refresh
+              </ActionButton>
             </Tooltip>
           </>
         }
@@ -67,21 +69,24 @@ export function JmlPage() {
                 })}
               </Tiles>
               <TabBar
-                tabs={FILTER_TABS.map((t) => t.key)}
+                tabs={FILTER_KEYS}
                 active={filter}
                 onSelect={setFilter}
                 label="Record filter"
                 renderTab={(key) => FILTER_TABS.find((t) => t.key === key)?.label}
+                panelId="jml-panel"
               />
-              {shown.length === 0 ? (
-                <p className="card px-4 py-8 text-center text-sm text-slate-600">{emptyListText(canManage)}</p>
-              ) : (
-                <ul className="space-y-2" aria-label="JML records">
-                  {shown.map((record) => (
-                    <RecordRow key={record.id} record={record} onOpen={() => openRecord(record.id)} />
-                  ))}
-                </ul>
-              )}
+              <TabPanel id="jml-panel" tabs={FILTER_KEYS} active={filter}>
+                {shown.length === 0 ? (
+                  <p className="card px-4 py-8 text-center text-sm text-slate-600">{emptyListText(canManage)}</p>
+                ) : (
+                  <ul className="space-y-2" aria-label="JML records">
+                    {shown.map((record) => (
+                      <RecordRow key={record.id} record={record} onOpen={() => openRecord(record.id)} />
+                    ))}
+                  </ul>
+                )}
+              </TabPanel>
             </div>
           );
         }}

@@ -1,6 +1,18 @@
 import { Download, FileText, Plus, RefreshCw } from 'lucide-react';
 import { useState } from 'react';
-import { api, PageHeader, PageState, ServerFileLink, StatusChip, StatusChips, TabBar, useAction, useConfirm, useLoad } from '../../frame';
+import {
+  ActionButton,
+  api,
+  PageHeader,
+  PageState,
+  ServerFileLink,
+  StatusChip,
+  StatusChips,
+  TabBar, TabPanel,
+  useAction,
+  useConfirm,
+  useLoad,
+} from '../../frame';
 import { EntryRow } from './EntryRow';
 import { LogEditor } from './LogEditor';
 import { activeTypeKey } from './logSchema';
@@ -28,13 +40,18 @@ export function LogsPage() {
           <div className="space-y-6">
             <TabBar
               tabs={list.map((t) => t.key)}
+              panelId="logs-panel"
               active={activeKey ?? ''}
               onSelect={setChosen}
               label="Log types"
               dataTour="logs-tabs"
               renderTab={(key) => list.find((t) => t.key === key)?.displayName ?? key}
             />
-            {active && <LogTypePanel key={active.key} type={active} />}
+            {active && (
+              <TabPanel id="logs-panel" tabs={list.map((t) => t.key)} active={active.key}>
+                <LogTypePanel key={active.key} type={active} />
+              </TabPanel>
+            )}
           </div>
         )}
       </PageState>
@@ -83,9 +100,9 @@ function LogTypePanel({ type }: { type: LogType }) {
           <ServerFileLink file={api.logCsvUrl(type.key)} mode="download" className="btn-secondary" data-tour="logs-export">
             <Download size={14} aria-hidden /> Export CSV
           </ServerFileLink>
-          <button type="button" className="btn-secondary" disabled={entries.loading} onClick={() => void entries.reload()}>
-            <RefreshCw size={14} className={entries.loading ? 'animate-spin' : ''} aria-hidden /> Refresh
-          </button>
+          <ActionButton icon={RefreshCw} busy={entries.loading} onClick={() => void entries.reload()}>
+            Refresh
+          </ActionButton>
         </div>
       </section>
 

@@ -1,6 +1,6 @@
 import { Download, ListChecks, Plus, RefreshCw } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, PageHeader, PageState, ServerFileLink, TabBar, Tile, Tiles, useAction, useConfirm, useLoad, type PoamGaps, type PoamItem } from '../../frame';
+import { ActionButton, api, PageHeader, PageState, ServerFileLink, TabBar, TabPanel, Tile, Tiles, useAction, useConfirm, useLoad, type PoamGaps, type PoamItem } from '../../frame';
 import { OscalExportButton } from '../compliance/oscal/OscalExportButton';
 import { PoamComplianceCard } from './PoamComplianceCard';
 import { PoamEditor, type EditTarget } from './PoamEditor';
@@ -90,23 +90,26 @@ export function PoamPage() {
                 label="POA&M filter"
                 dataTour="poam-filters"
                 renderTab={(f) => `${f[0].toUpperCase() + f.slice(1)} (${counts[f]})`}
+                panelId="poam-panel"
               />
+              <TabPanel id="poam-panel" tabs={poamFilters} active={filter}>
 
-              {shown.length === 0 ? (
-                <p className="card px-4 py-8 text-center text-sm text-slate-500">No POA&M items in this view.</p>
-              ) : (
-                <ul className="space-y-3" aria-label="POA&M items">
-                  {shown.map((item, index) => (
-                    <PoamRow
-                      key={item.id ?? `row-${index}`}
-                      item={item}
-                      overdue={isOverdue(item, now)}
-                      onEdit={() => setEditing({ kind: 'existing', item })}
-                      onDelete={() => remove(item)}
-                    />
-                  ))}
-                </ul>
-              )}
+                {shown.length === 0 ? (
+                  <p className="card px-4 py-8 text-center text-sm text-slate-500">No POA&M items in this view.</p>
+                ) : (
+                  <ul className="space-y-3" aria-label="POA&M items">
+                    {shown.map((item, index) => (
+                      <PoamRow
+                        key={item.id ?? `row-${index}`}
+                        item={item}
+                        overdue={isOverdue(item, now)}
+                        onEdit={() => setEditing({ kind: 'existing', item })}
+                        onDelete={() => remove(item)}
+                      />
+                    ))}
+                  </ul>
+                )}
+              </TabPanel>
             </div>
           );
         }}

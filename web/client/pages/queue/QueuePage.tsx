@@ -1,6 +1,6 @@
 import { Check, Inbox, Play, RefreshCw, X } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, PageHeader, PageState, StatusChip, TabBar, api, isAdmin, localDateTime, useAction, useConfirm, useLoad, useUser, type QueueItem } from '../../frame';
+import { ActionButton, PageHeader, PageState, StatusChip, TabBar, TabPanel, api, isAdmin, localDateTime, useAction, useConfirm, useLoad, useUser, type QueueItem } from '../../frame';
 import { applyResultText, emptyText, payloadText, queueButtons, queueTabs, requestedByLine, reviewBody, statusQuery, statusTone, subtitle, tabLabel, typeLabel, type QueueTab } from './queueRules';
 
 export function QueuePage() {
@@ -47,57 +47,59 @@ export function QueuePage() {
           </ActionButton>
         }
       />
-      <TabBar tabs={queueTabs} active={tab} onSelect={setTab} renderTab={tabLabel} label="Request status" className="mb-4" />
+      <TabBar tabs={queueTabs} active={tab} onSelect={setTab} renderTab={tabLabel} label="Request status" className="mb-4" panelId="queue-panel" />
       {applied && (
         <p role="status" className="mb-4 rounded-md border border-green-200 bg-green-50 px-4 py-3 text-sm text-green-800">
           {applied}
         </p>
       )}
-      <PageState load={load} error={action.error} empty={emptyText(tab)}>
-        {(items) => (
-          <ul className="space-y-3" aria-label="Requests">
-            {items.map((item) => {
-              const buttons = queueButtons(admin, item.status);
-              const busy = action.isBusy(String(item.id));
-              const payload = payloadText(item.payload);
-              const which = `${typeLabel(item.type)} #${item.id}`;
-              return (
-                <li key={item.id} className="card p-4">
-                  <div className="flex flex-wrap items-start justify-between gap-3">
-                    <div className="min-w-0 space-y-1">
-                      <div className="flex flex-wrap items-center gap-2">
-                        <StatusChip tone={statusTone(item.status)}>{item.status}</StatusChip>
-                        <span className="font-medium text-slate-900">{typeLabel(item.type)}</span>
-                        <span className="text-xs text-slate-600">{localDateTime(item.createdAt)}</span>
+      <TabPanel id="queue-panel" tabs={queueTabs} active={tab}>
+        <PageState load={load} error={action.error} empty={emptyText(tab)}>
+          {(items) => (
+            <ul className="space-y-3" aria-label="Requests">
+              {items.map((item) => {
+                const buttons = queueButtons(admin, item.status);
+                const busy = action.isBusy(String(item.id));
+                const payload = payloadText(item.payload);
+                const which = `${typeLabel(item.type)} #${item.id}`;
+                return (
+                  <li key={item.id} className="card p-4">
+                    <div className="flex flex-wrap items-start justify-between gap-3">
+                      <div className="min-w-0 space-y-1">
+                        <div className="flex flex-wrap items-center gap-2">
+                          <StatusChip tone={statusTone(item.status)}>{item.status}</StatusChip>
+                          <span className="font-medium text-slate-900">{typeLabel(item.type)}</span>
+                          <span className="text-xs text-slate-600">{localDateTime(item.createdAt)}</span>
+                        </div>
+                        <p className="text-xs text-slate-600">{requestedByLine(item)}</p>
                       </div>
-                      <p className="text-xs text-slate-600">{requestedByLine(item)}</p>
+                      <div className="flex flex-wrap gap-2">
+                        {buttons.approve && (
+                          <ActionButton icon={Check} variant="primary" busy={busy} onClick={() => approve(item)} aria-label={`Approve ${which}`}>
+                            Approve
+                          </ActionButton>
+                        )}
+                        {buttons.reject && (
+                          <ActionButton icon={X} variant="danger" busy={busy} onClick={() => reject(item)} aria-label={`Reject ${which}`}>
+                            Reject
+                          </ActionButton>
+                        )}
+                        {buttons.apply && (
+                          <ActionButton icon={Play} variant="primary" busy={busy} onClick={() => apply(item)} aria-label={`Apply ${which}`}>
+                            Apply
+                          </ActionButton>
+                        )}
+                      </div>
                     </div>
-                    <div className="flex flex-wrap gap-2">
-                      {buttons.approve && (
-                        <ActionButton icon={Check} variant="primary" busy={busy} onClick={() => approve(item)} aria-label={`Approve ${which}`}>
-                          Approve
-                        </ActionButton>
-                      )}
-                      {buttons.reject && (
-                        <ActionButton icon={X} variant="danger" busy={busy} onClick={() => reject(item)} aria-label={`Reject ${which}`}>
-                          Reject
-                        </ActionButton>
-                      )}
-                      {buttons.apply && (
-                        <ActionButton icon={Play} variant="primary" busy={busy} onClick={() => apply(item)} aria-label={`Apply ${which}`}>
-                          Apply
-                        </ActionButton>
-                      )}
-                    </div>
-                  </div>
-                  {payload && <pre className="code mt-3 overflow-x-auto text-xs whitespace-pre-wrap">{payload}</pre>}
-                  {item.notes && <p className="mt-2 text-sm text-slate-700">{item.notes}</p>}
-                </li>
-              );
-            })}
-          </ul>
-        )}
-      </PageState>
+                    {payload && <pre className="code mt-3 overflow-x-auto text-xs whitespace-pre-wrap">{payload}</pre>}
+                    {item.notes && <p className="mt-2 text-sm text-slate-700">{item.notes}</p>}
+                  </li>
+                );
+              })}
+            </ul>
+          )}
+        </PageState>
+      </TabPanel>
       {confirmDialog}
     </>
   );

@@ -1,6 +1,6 @@
 import { Shield, Wrench } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { api, can, canAny, PageHeader, TabBar, Tooltip, useLoad, useUser } from '../../frame';
+import { api, can, canAny, PageHeader, TabBar, TabPanel, Tooltip, useLoad, useUser } from '../../frame';
 import { AdvancedRemediationsDialog } from './advanced/AdvancedRemediationsDialog';
 import { AlertsTab } from './alerts/AlertsTab';
 import { DevicesTab } from './devices/DevicesTab';
@@ -107,17 +107,19 @@ export function SecurityPage() {
         }}
         onDevices={() => open('Devices')}
       />
-      <TabBar tabs={securityTabs} active={tab} onSelect={open} renderTab={renderTab} label="Security Center sections" dataTour="security-tabs" className="mt-6 mb-4" />
-      {tab === 'Recommendations' && (
-        <RecommendationsTab recommendations={recommendations} exposed={exposed.data ?? []} groups={groupList} groupId={groupId} setGroupId={setGroupId} access={access} />
-      )}
-      {tab === 'Vulnerabilities' && <VulnerabilitiesTab load={vulnerabilities} canDeploy={access.canDeploy} />}
-      {tab === 'Alerts' && (
-        <AlertsTab alerts={alerts} severity={severity} setSeverity={setSeverity} groups={groupList} groupId={groupId} access={access} />
-      )}
-      {tab === 'Devices' && <DevicesTab load={devices} />}
-      {tab === 'Sign-Ins' && <SignInsTab load={signIns} />}
-      {tab === 'Diagnostics' && <DiagnosticsTab />}
+      <TabBar tabs={securityTabs} active={tab} onSelect={open} renderTab={renderTab} label="Security Center sections" dataTour="security-tabs" className="mt-6 mb-4" panelId="security-panel" />
+      <TabPanel id="security-panel" tabs={securityTabs} active={tab}>
+        {tab === 'Recommendations' && (
+          <RecommendationsTab recommendations={recommendations} exposed={exposed.data ?? []} groups={groupList} groupId={groupId} setGroupId={setGroupId} access={access} />
+        )}
+        {tab === 'Vulnerabilities' && <VulnerabilitiesTab load={vulnerabilities} canDeploy={access.canDeploy} />}
+        {tab === 'Alerts' && (
+          <AlertsTab alerts={alerts} severity={severity} setSeverity={setSeverity} groups={groupList} groupId={groupId} access={access} />
+        )}
+        {tab === 'Devices' && <DevicesTab load={devices} />}
+        {tab === 'Sign-Ins' && <SignInsTab load={signIns} />}
+        {tab === 'Diagnostics' && <DiagnosticsTab />}
+      </TabPanel>
       {advancedOpen && (
         <AdvancedRemediationsDialog groups={groupList} pageGroupId={groupId} access={access} onClose={() => setAdvancedOpen(false)} />
       )}

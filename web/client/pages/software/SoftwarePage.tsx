@@ -1,6 +1,6 @@
 import { BarChart3, ListChecks, Monitor, Package, RefreshCw, ShieldX, Terminal } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
-import { api, ErrorBox, PageHeader, TabBar, Tile, Tiles, useConfirm, useLoad, useUser, type DetectedApp } from '../../frame';
+import { ActionButton, api, ErrorBox, PageHeader, TabBar, TabPanel, Tile, Tiles, useConfirm, useLoad, useUser, type DetectedApp } from '../../frame';
 import { AdhocTab } from './adhoc/AdhocTab';
 import { CatalogTab } from './catalog/CatalogTab';
 import { detectedCount, initialSelections } from './model/detectedApps';
@@ -88,9 +88,9 @@ export function SoftwarePage() {
         subtitle="Select packages to update, generate a WinGet script, and deploy via Intune."
         tutorial={{ title: 'Software Updates Tutorial', steps: softwareTutorialSteps }}
         actions={
-          <button type="button" className="btn-secondary" onClick={refresh} disabled={apps.loading} aria-label="Refresh detected applications">
-            <RefreshCw size={14} className={apps.loading ? 'animate-spin' : ''} aria-hidden /> Refresh
-          </button>
+          <ActionButton icon={RefreshCw} busy={apps.loading} onClick={refresh} aria-label="Refresh detected applications">
+            Refresh
+          </ActionButton>
         }
       />
       <p className="mb-4 rounded-md border border-amber-200 bg-amber-50 px-3 py-2 text-sm text-amber-900">
@@ -116,6 +116,7 @@ export function SoftwarePage() {
         onSelect={setTab}
         label="Software tools"
         className="mb-4"
+        panelId="software-panel"
         renderTab={(t) => {
           const Icon = tabTitle[t].icon;
           return (
@@ -126,27 +127,29 @@ export function SoftwarePage() {
         }}
       />
       {/* Every tab stays mounted, so its choices and script survive switching. */}
-      <div hidden={tab !== 'winget'}>
-        <CatalogTab
-          ctx={ctx}
-          apps={apps.data}
-          loading={apps.loading}
-          update={update}
-          removal={removal}
-          onUpdateChange={setUpdate}
-          onRemovalChange={setRemoval}
-          exclusions={exclusions.data ?? []}
-          onExclusions={(target) => setDialog({ kind: 'exclusions', target })}
-          onVendorUpdate={openVendor}
-          defaultName={names.winget}
-        />
-      </div>
-      <div hidden={tab !== 'removal'}>
-        <RemovalTab ctx={ctx} apps={apps.data} defaultName={names.removal} />
-      </div>
-      <div hidden={tab !== 'adhoc'}>
-        <AdhocTab ctx={ctx} defaultName={names.adhoc} />
-      </div>
+      <TabPanel id="software-panel" tabs={tabs} active={tab}>
+        <div hidden={tab !== 'winget'}>
+          <CatalogTab
+            ctx={ctx}
+            apps={apps.data}
+            loading={apps.loading}
+            update={update}
+            removal={removal}
+            onUpdateChange={setUpdate}
+            onRemovalChange={setRemoval}
+            exclusions={exclusions.data ?? []}
+            onExclusions={(target) => setDialog({ kind: 'exclusions', target })}
+            onVendorUpdate={openVendor}
+            defaultName={names.winget}
+          />
+        </div>
+        <div hidden={tab !== 'removal'}>
+          <RemovalTab ctx={ctx} apps={apps.data} defaultName={names.removal} />
+        </div>
+        <div hidden={tab !== 'adhoc'}>
+          <AdhocTab ctx={ctx} defaultName={names.adhoc} />
+        </div>
+      </TabPanel>
 
       <div className="mt-6">
         <DeploymentStatus />

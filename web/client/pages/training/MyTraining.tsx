@@ -1,5 +1,5 @@
 import { AlertTriangle, CheckCircle2, Circle, GraduationCap, RefreshCw } from 'lucide-react';
-import { api, localDate, PageState, StatusChip, StatusChips, useLoad } from '../../frame';
+import { ActionButton, api, localDate, PageState, StatusChip, StatusChips, useLoad } from '../../frame';
 import { courseKind, courseLook, courseMinutes, courseStatusLine, trainingSummary } from './myTraining';
 import type { MyCourse } from './trainingTypes';
 
@@ -17,9 +17,9 @@ export function MyTraining({ onOpen }: { onOpen: (course: MyCourse) => void }) {
                 <p className="text-base font-semibold text-slate-900">{summary.heading}</p>
                 <p className="text-sm text-slate-600">{summary.line}</p>
               </div>
-              <button type="button" className="btn-secondary" disabled={load.loading} onClick={() => void load.reload()}>
-                <RefreshCw size={14} className={load.loading ? 'animate-spin' : ''} aria-hidden /> Refresh
-              </button>
+              <ActionButton icon={RefreshCw} busy={load.loading} onClick={() => void load.reload()}>
+                Refresh
+              </ActionButton>
             </section>
             <ul className="grid gap-3 md:grid-cols-2">
               {courses.map((course) => (

@@ -1,6 +1,6 @@
 import { GraduationCap } from 'lucide-react';
 import { useState } from 'react';
-import { can, isAdmin, PageHeader, TabBar, useUser } from '../../frame';
+import { can, isAdmin, PageHeader, TabBar, TabPanel, useUser } from '../../frame';
 import { Catalog } from './catalog/Catalog';
 import { CourseEditor } from './catalog/CourseEditor';
 import { CourseViewer } from './course/CourseViewer';
@@ -16,6 +16,8 @@ export function TrainingPage() {
   const [tab, setTab] = useState<TrainingTab>('my');
   const [reading, setReading] = useState<MyCourse | null>(null);
   const [editing, setEditing] = useState<CatalogCourse | null>(null);
+  // A tab the role no longer has (after a role switch) falls back to the user's own training.
+  const shown = tabs.includes(tab) ? tab : 'my';
 
   // An open course takes the whole page; going back shows My Training loaded afresh.
   if (reading) return <CourseViewer course={reading} onBack={() => setReading(null)} />;
@@ -27,11 +29,13 @@ export function TrainingPage() {
         icon={GraduationCap}
         subtitle="In-app security awareness + role-based training. Completions feed the CMMC Training Roster (E-19)."
       />
-      <TabBar tabs={tabs} active={tabs.includes(tab) ? tab : 'my'} onSelect={(t) => { setTab(t); setEditing(null); }} label="Training sections" renderTab={(t) => TAB_LABELS[t]} className="mb-5" />
-      {tab === 'my' && <MyTraining onOpen={setReading} />}
-      {tab === 'tabletop' && <TabletopTab isAdmin={isAdmin(user)} />}
-      {tab === 'roster' && tabs.includes('roster') && <Roster />}
-      {tab === 'catalog' && tabs.includes('catalog') && (editing ? <CourseEditor course={editing} onBack={() => setEditing(null)} /> : <Catalog onEdit={setEditing} />)}
+      <TabBar tabs={tabs} active={shown} onSelect={(t) => { setTab(t); setEditing(null); }} label="Training sections" renderTab={(t) => TAB_LABELS[t]} className="mb-5" panelId="training-panel" />
+      <TabPanel id="training-panel" tabs={tabs} active={shown}>
+        {shown === 'my' && <MyTraining onOpen={setReading} />}
+        {shown === 'tabletop' && <TabletopTab isAdmin={isAdmin(user)} />}
+        {shown === 'roster' && <Roster />}
+        {shown === 'catalog' && (editing ? <CourseEditor course={editing} onBack={() => setEditing(null)} /> : <Catalog onEdit={setEditing} />)}
+      </TabPanel>
     </>
   );
 }

@@ -61,6 +61,7 @@ function StagedRow({ pkg, staging, onApply }: { pkg: StagedUpdate; staging: bool
           disabled={!applicable}
           title={applicable ? undefined : 'The package does not match its manifest hash'}
           onClick={onApply}
+          aria-label={`Apply ${pkg.file}`}
         >
           Apply
         </ActionButton>

@@ -1,6 +1,7 @@
 import { Download, FileArchive, RefreshCw } from 'lucide-react';
 import { useEffect, useState } from 'react';
 import {
+  ActionButton,
   api,
   errorMessage,
   isAdmin,
@@ -111,9 +112,9 @@ export function UpdatesPage() {
             <ServerFileLink file={api.updateHistoryCsvUrl()} className="btn-secondary">
               <Download size={14} aria-hidden /> Export History CSV
             </ServerFileLink>
-            <button type="button" className="btn-secondary" onClick={() => void load.reload()} disabled={load.loading}>
-              <RefreshCw size={14} className={load.loading ? 'animate-spin' : ''} aria-hidden /> Refresh
-            </button>
+            <ActionButton icon={RefreshCw} busy={load.loading} onClick={() => void load.reload()}>
+              Refresh
+            </ActionButton>
           </>
         }
       />

@@ -1,6 +1,6 @@
 import { Upload } from 'lucide-react';
 import { useState } from 'react';
-import { ActionButton, api, ErrorBox, errorMessage, useAction, type Control, type ScriptDeployResult } from '../../../frame';
+import { ActionButton, api, ErrorBox, errorMessage, ScrollRegion, useAction, type Control, type ScriptDeployResult } from '../../../frame';
 import { CardPanel } from './CardPanel';
 import { DeployWarning } from './DeployWarning';
 import type { DeviceGroup } from '../model/groups';
@@ -71,9 +71,9 @@ export function ScriptDeployPanel({ control, groups, ensureGroups }: ScriptDeplo
       </button>
       {open && (
         <div className="space-y-2">
-          <pre className="max-h-72 overflow-auto rounded-md bg-slate-900 p-3 font-mono text-xs text-slate-100" aria-label="Remediation script">
+          <ScrollRegion as="pre" label="Remediation script" className="max-h-72 rounded-md bg-slate-900 p-3 font-mono text-xs text-slate-100">
             {scriptLoading ? 'Loading script…' : script}
-          </pre>
+          </ScrollRegion>
           <p className="text-xs text-slate-600">
             <strong>Note:</strong> Intune Platform Scripts run <strong>once per device</strong>. To re-enforce later (e.g., after policy drift), re-upload the
             script - a new version will trigger another run.

@@ -2,6 +2,7 @@ import { TabBar } from '../../../frame';
 
 export const complianceTabs = ['Controls', 'POA&M', 'Policies', 'Procedures', 'SSP'] as const;
 export type ComplianceTab = (typeof complianceTabs)[number];
+export const compliancePanelId = 'compliance-panel';
 
 export function ComplianceTabs({ active, onSelect, openCount }: { active: ComplianceTab; onSelect: (tab: ComplianceTab) => void; openCount: number }) {
   return (
@@ -9,6 +10,8 @@ export function ComplianceTabs({ active, onSelect, openCount }: { active: Compli
       tabs={complianceTabs}
       active={active}
       onSelect={onSelect}
+      label="Compliance sections"
+      panelId={compliancePanelId}
       dataTour="compliance-tabs"
       className="mb-4"
       renderTab={(tab) => (

@@ -139,11 +139,11 @@ export function AdvancedRemediationsDialog({ groups: pageGroups, pageGroupId, ac
                       <p className="mt-1 text-xs text-slate-500">Controls: {(r.controls ?? []).join(', ')}</p>
                     </div>
                     {access.canDeploy ? (
-                      <ActionButton variant="primary" busy={running === r.key} onClick={() => deploy(r)}>
+                      <ActionButton variant="primary" busy={running === r.key} onClick={() => deploy(r)} aria-label={`Deploy ${r.name}`}>
                         Deploy
                       </ActionButton>
                     ) : access.canQueue ? (
-                      <ActionButton icon={Send} busy={running === r.key} onClick={() => request(r)}>
+                      <ActionButton icon={Send} busy={running === r.key} onClick={() => request(r)} aria-label={`Request ${r.name}`}>
                         Request
                       </ActionButton>
                     ) : (

@@ -60,7 +60,7 @@ export function DiagnosticsTab() {
                   <span className="text-emerald-700">{totals.healthy} healthy</span>
                 </p>
               </div>
-              <ActionButton icon={RefreshCw} busy={health.loading} busyText="Refreshing…" onClick={refresh}>
+              <ActionButton icon={RefreshCw} busy={health.loading} busyText="Refreshing…" onClick={refresh} aria-label="Refresh policy diagnostics">
                 Refresh
               </ActionButton>
             </div>

@@ -1,6 +1,6 @@
 import { KeyRound, Monitor, Package } from 'lucide-react';
 import { useState } from 'react';
-import { TabBar } from '../../../frame';
+import { TabBar, TabPanel } from '../../../frame';
 import { ConnectorKitTab } from './ConnectorKitTab';
 import { PrimaryExportTab } from './PrimaryExportTab';
 import { PrimaryImportTab } from './PrimaryImportTab';
@@ -33,8 +33,8 @@ export function KitsPanel() {
           the users.
         </div>
       </div>
-      <TabBar tabs={tabs} active={active} onSelect={setActive} label="Deployment kits" className="mt-4" />
-      <div className="pt-4">
+      <TabBar tabs={tabs} active={active} onSelect={setActive} label="Deployment kits" className="mt-4" panelId="kits-panel" />
+      <TabPanel id="kits-panel" tabs={tabs} active={active} className="pt-4">
         <div hidden={active !== tabs[0]}>
           <ConnectorKitTab />
         </div>
@@ -44,7 +44,7 @@ export function KitsPanel() {
         <div hidden={active !== tabs[2]}>
           <PrimaryImportTab />
         </div>
-      </div>
+      </TabPanel>
     </section>
   );
 }

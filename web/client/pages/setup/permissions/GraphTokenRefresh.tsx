@@ -1,12 +1,13 @@
 import { RefreshCw } from 'lucide-react';
 import { useEffect, useState } from 'react';
-import { ActionButton, api, errorMessage, Tooltip } from '../../../frame';
+import { ActionButton, api, Tooltip, useAction } from '../../../frame';
 
 const shownFor = 5000;
-type TokenLine = { kind: 'idle' } | { kind: 'running' } | { kind: 'done' } | { kind: 'failed'; message: string };
+type TokenLine = { kind: 'idle' } | { kind: 'running' } | { kind: 'done' } | { kind: 'failed' };
 
 export function GraphTokenRefresh() {
   const [line, setLine] = useState<TokenLine>({ kind: 'idle' });
+  const action = useAction();
 
   useEffect(() => {
     if (line.kind !== 'done') return;
@@ -17,12 +18,9 @@ export function GraphTokenRefresh() {
   const refresh = async () => {
     if (line.kind === 'running') return;
     setLine({ kind: 'running' });
-    try {
-      await api.refreshGraphToken();
-      setLine({ kind: 'done' });
-    } catch (error) {
-      setLine({ kind: 'failed', message: errorMessage(error) });
-    }
+    // The frame's live region says the outcome; the line beside the button keeps it in view.
+    const done = await action.run('graph-token', () => api.refreshGraphToken(), { reload: false, announce: 'Graph token cache cleared.' });
+    setLine({ kind: done ? 'done' : 'failed' });
   };
 
   return (
@@ -32,10 +30,10 @@ export function GraphTokenRefresh() {
           Refresh Graph Token
         </ActionButton>
       </Tooltip>
-      <span role="status" className={line.kind === 'failed' ? 'text-red-700' : 'text-slate-700'}>
+      <span className={line.kind === 'failed' ? 'text-red-700' : 'text-slate-700'}>
         {line.kind === 'running' && 'Refreshing...'}
         {line.kind === 'done' && 'Graph token cache cleared. Next Graph call will use fresh permissions.'}
-        {line.kind === 'failed' && `Failed: ${line.message}`}
+        {line.kind === 'failed' && `Failed: ${action.error}`}
       </span>
     </div>
   );

@@ -1,5 +1,5 @@
 import { AlertTriangle, CheckCircle2, Loader2, LogIn, RotateCcw, XCircle } from 'lucide-react';
-import { useState } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import { api, CopyButton, Dialog, FormField, microsoftLinks } from '../../../frame';
 import { Note } from '../Section';
 import { useFlow } from '../useFlow';
@@ -160,8 +160,13 @@ function Intro({ form, setForm, starting, onStart }: { form: WizardForm; setForm
 
 function Waiting({ userCode, verificationUri }: { userCode: string; verificationUri: string }) {
   const address = verificationUri || microsoftLinks.deviceLogin;
+  // The start button this view replaced had the focus; the code's Copy button (or the address) is next.
+  const box = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    box.current?.querySelector<HTMLElement>('button, a[href]')?.focus();
+  }, []);
   return (
-    <div className="space-y-3 text-sm text-slate-700">
+    <div ref={box} className="space-y-3 text-sm text-slate-700">
       <p>Your one-time sign-in code:</p>
       <div className="flex items-center gap-2">
         <code className="rounded-md bg-slate-100 px-3 py-2 font-mono text-xl font-semibold tracking-widest text-slate-900" data-testid="wizard-user-code">

@@ -1,6 +1,6 @@
 import { AlertTriangle, CheckCircle2, ChevronDown, ChevronRight, Clock, MinusCircle, RefreshCw } from 'lucide-react';
 import { useState } from 'react';
-import { api, CopyButton, localDateTime, StatusChip, type DeployedScript, type ScriptRunState } from '../../../frame';
+import { ActionButton, api, CopyButton, localDateTime, StatusChip, type DeployedScript, type ScriptRunState } from '../../../frame';
 import {
   isAdhoc,
   isFailedState,
@@ -72,9 +72,9 @@ export function DeploymentStatus() {
           </button>
         </h2>
         {open && (
-          <button type="button" className="btn-secondary" disabled={busy} onClick={() => void load()}>
-            <RefreshCw size={14} className={busy ? 'animate-spin' : ''} aria-hidden /> Refresh
-          </button>
+          <ActionButton icon={RefreshCw} busy={busy} onClick={() => void load()}>
+            Refresh
+          </ActionButton>
         )}
       </div>
       {open && (

@@ -1,12 +1,13 @@
 import { ArrowLeft, Check, Save } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
-import { ActionButton, api, ErrorBox, FormField, TabBar, useAction } from '../../../frame';
+import { ActionButton, api, ErrorBox, FormField, TabBar, TabPanel, useAction } from '../../../frame';
 import type { CatalogCourse } from '../trainingTypes';
 import { courseToSave, DEFAULT_MINUTES, DEFAULT_VALIDITY_DAYS, editorCopy, typedNumber } from './courseEditor';
 import { PagesEditor } from './PagesEditor';
 import { QuizEditor } from './QuizEditor';
 
-type EditorTab = 'pages' | 'quiz';
+const CONTENT_TABS = ['pages', 'quiz'] as const;
+type EditorTab = (typeof CONTENT_TABS)[number];
 const SAVED_MARK_MS = 1500;
 
 // Edits a copy of one course; a failed save keeps the copy as it is.
@@ -63,17 +64,20 @@ export function CourseEditor({ course, onBack }: { course: CatalogCourse; onBack
       </section>
 
       <TabBar
-        tabs={['pages', 'quiz'] as const}
+        tabs={CONTENT_TABS}
+        panelId="course-content-panel"
         active={tab}
         onSelect={setTab}
         label="Course content"
         renderTab={(t) => (t === 'pages' ? `Pages (${copy.pages.length})` : `Quiz (${copy.quiz.length})`)}
       />
-      {tab === 'pages' ? (
-        <PagesEditor pages={copy.pages} onChange={(pages) => change({ pages })} />
-      ) : (
-        <QuizEditor quiz={copy.quiz} onChange={(quiz) => change({ quiz })} />
-      )}
+      <TabPanel id="course-content-panel" tabs={CONTENT_TABS} active={tab}>
+        {tab === 'pages' ? (
+          <PagesEditor pages={copy.pages} onChange={(pages) => change({ pages })} />
+        ) : (
+          <QuizEditor quiz={copy.quiz} onChange={(quiz) => change({ quiz })} />
+        )}
+      </TabPanel>
       <ErrorBox message={action.error} />
     </div>
   );

@@ -89,7 +89,7 @@ export function BaselinePanel({ canApply }: BaselinePanelProps) {
                     </span>
                     <span className="ml-auto inline-flex gap-2">
                       <Tooltip text="Re-runs status detection against your live tenant. Each item probes Graph for its current configuration; if you just changed something in the Microsoft portal, click here to refresh.">
-                        <ActionButton icon={RefreshCw} busy={load.loading} onClick={() => void load.reload()}>
+                        <ActionButton icon={RefreshCw} busy={load.loading} onClick={() => void load.reload()} aria-label="Refresh baseline status">
                           Refresh
                         </ActionButton>
                       </Tooltip>

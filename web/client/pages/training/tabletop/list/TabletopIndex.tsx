@@ -1,6 +1,6 @@
 import { Clock, KeyRound, Plus, RefreshCw, Shield } from 'lucide-react';
 import { useState } from 'react';
-import { api, localDateTime, PageState, StatusChip, StatusChips, Tooltip, useLoad } from '../../../../frame';
+import { ActionButton, api, localDateTime, PageState, StatusChip, StatusChips, Tooltip, useLoad } from '../../../../frame';
 import { statusChipLabel } from '../session/exercise';
 import type { SessionDetail, SessionSummary } from '../tabletopTypes';
 import { JoinDialog } from './JoinDialog';
@@ -44,9 +44,9 @@ export function TabletopIndex({ isAdmin, onOpen }: { isAdmin: boolean; onOpen: (
           </button>
         </Tooltip>
         <Tooltip text="Reload the session list.">
-          <button type="button" className="btn-secondary" disabled={load.loading} onClick={() => void load.reload()}>
-            <RefreshCw size={14} className={load.loading ? 'animate-spin' : ''} aria-hidden /> Refresh
-          </button>
+          <ActionButton icon={RefreshCw} busy={load.loading} onClick={() => void load.reload()}>
+            Refresh
+          </ActionButton>
         </Tooltip>
       </div>
       <PageState load={load} isEmpty={() => false}>

@@ -11,6 +11,12 @@ import { useSessionPoll } from './useSessionPoll';
 export function SessionView({ id, onBack }: { id: SessionDetail['session']['id']; onBack: () => void }) {
   const { detail, error, refresh } = useSessionPoll(id);
   const action = useAction(refresh);
+  // The session is a new view that comes after its loading line: its heading takes the focus once there.
+  const heading = useRef<HTMLHeadingElement>(null);
+  const loaded = detail !== undefined;
+  useEffect(() => {
+    if (loaded) heading.current?.focus();
+  }, [loaded]);
 
   const back = (
     <Tooltip text="Back to the exercises list.">
@@ -34,7 +40,9 @@ export function SessionView({ id, onBack }: { id: SessionDetail['session']['id']
     <div className="space-y-4">
       <div className="flex flex-wrap items-center gap-3">
         {back}
-        <h2 className="min-w-0 flex-1 text-lg font-semibold text-slate-900">{session.title}</h2>
+        <h2 ref={heading} tabIndex={-1} className="min-w-0 flex-1 text-lg font-semibold text-slate-900 outline-none">
+          {session.title}
+        </h2>
         <Tooltip text="Open the Documents library in a new tab. Use this to look up policy details mid-exercise (e.g. IR-001 SLAs, MP-S-001 CUI handling) without leaving the exercise.">
           <a className="btn-secondary" href={documentsHref()} target="_blank" rel="noopener noreferrer">
             <ExternalLink size={14} aria-hidden /> Documents
