@@ -140,6 +140,10 @@ describe('DocumentLibrary for everybody else', () => {
     const order = [...document.querySelectorAll('li')].map((li) => li.textContent ?? '');
     expect(order[0]).toContain('AC-001_generated.docx');
     expect(order[2]).toContain('AC-001 Access Control Policy.docx');
+    // A name cut short by the column keeps its whole text as the hover title.
+    for (const name of ['AC-001_generated.docx', 'AC-001 Access Control Policy.docx']) {
+      expect(screen.getByText(name)).toHaveAttribute('title', name);
+    }
   });
 
   it('opens a generated document with the token', async () => {

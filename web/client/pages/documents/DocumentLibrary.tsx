@@ -135,7 +135,7 @@ function TemplateGroups({ groups, renderActions }: { groups: TemplateGroup[]; re
               <li key={template.relPath} className="flex items-center justify-between gap-3 px-3 py-2">
                 <span className="flex min-w-0 items-center gap-2 text-sm text-slate-800">
                   <FileText size={14} className="shrink-0 text-slate-400" aria-hidden />
-                  <span className="truncate">{template.filename}</span>
+                  <span className="truncate" title={template.filename}>{template.filename}</span>
                 </span>
                 <span className="flex shrink-0 items-center gap-1">{renderActions(template)}</span>
               </li>
@@ -153,7 +153,7 @@ function ArtifactList({ artifacts, onView }: { artifacts: DocArtifact[]; onView:
       {artifacts.map((artifact) => (
         <li key={artifact.filename} className="flex items-center justify-between gap-3 px-3 py-2">
           <span className="min-w-0">
-            <span className="block truncate text-sm text-slate-800">{artifact.filename}</span>
+            <span className="block truncate text-sm text-slate-800" title={artifact.filename}>{artifact.filename}</span>
             <span className="text-xs text-slate-500">
               {localDateTime(artifact.mtime)} · {sizeInKb(artifact.size)} KB
             </span>

@@ -16,7 +16,7 @@ export function EntryRow({ entry, fields, onOpen, onDelete }: Props) {
     <li className="flex items-stretch gap-2 border-b border-slate-100 last:border-b-0">
       <button type="button" onClick={onOpen} className="min-w-0 flex-1 px-4 py-3 text-left hover:bg-slate-50">
         <span className="flex flex-wrap items-center gap-2">
-          <span className="truncate text-sm font-medium text-slate-900">{entryTitle(entry, fields)}</span>
+          <span className="truncate text-sm font-medium text-slate-900" title={entryTitle(entry, fields)}>{entryTitle(entry, fields)}</span>
           <StatusChip tone="grey">#{entry.id}</StatusChip>
         </span>
         <span className="mt-0.5 block text-xs text-slate-600">{entryStamp(entry, localDateTime)}</span>
