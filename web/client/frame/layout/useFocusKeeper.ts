@@ -8,6 +8,7 @@ interface Watch {
   // The last element that had the focus, and the last one outside a dialog (a dialog's opener).
   last: FocusSpot | null;
   lastInDialog: boolean;
+  lastDialog: HTMLDialogElement | null;
   page: FocusSpot | null;
   // A busy control was disabled under the focus; it gets it back once enabled.
   waiting: boolean;
@@ -17,7 +18,8 @@ interface Watch {
 }
 
 const focusIsLost = () => !document.activeElement || document.activeElement === document.body;
-const insideDialog = (element: Element) => element.closest('dialog[open]') !== null;
+const dialogOf = (element: Element) => element.closest<HTMLDialogElement>('dialog[open]');
+const insideDialog = (element: Element) => dialogOf(element) !== null;
 
 function pageHeading(): HTMLElement | null {
   const heading = document.querySelector<HTMLElement>('main h1');
@@ -35,7 +37,7 @@ function pageName(heading: HTMLElement): string {
 // went, a busy control) lands on the next thing to do instead of the body, where Tab starts over.
 export function useFocusKeeper(appName: string) {
   const { pathname } = useLocation();
-  const watch = useRef<Watch>({ last: null, lastInDialog: false, page: null, waiting: false, headingFocus: false, headingTitle: true });
+  const watch = useRef<Watch>({ last: null, lastInDialog: false, lastDialog: null, page: null, waiting: false, headingFocus: false, headingTitle: true });
   const first = useRef(true);
   const checkRef = useRef<() => void>(() => {});
 
@@ -79,12 +81,15 @@ export function useFocusKeeper(appName: string) {
         return;
       }
       state.waiting = false;
-      // A dialog that closed hands the focus to what opened it, or to where that was.
-      const from = state.lastInDialog ? state.page : last;
+      // A dialog that closed hands the focus to what opened it, or to where that was; one that stays open
+      // keeps it, as its opener lies behind it.
+      const dialog = state.lastDialog;
+      const dialogStays = dialog !== null && dialog.isConnected && dialog.open;
+      const from = state.lastInDialog && !dialogStays ? state.page : last;
       let target: HTMLElement | null = null;
       if (from && !isGone(from.element) && !isDisabled(from.element)) target = from.element;
       else if (from) target = recoveryTarget(from);
-      target ??= pageHeading();
+      target ??= dialogStays ? dialog : pageHeading();
       if (target) focusOn(target);
     };
 
@@ -92,7 +97,8 @@ export function useFocusKeeper(appName: string) {
       if (!(event.target instanceof HTMLElement) || event.target === root) return;
       const spot = spotOf(event.target, root);
       state.last = spot;
-      state.lastInDialog = insideDialog(event.target);
+      state.lastDialog = dialogOf(event.target);
+      state.lastInDialog = state.lastDialog !== null;
       if (!state.lastInDialog) state.page = spot;
       // The user went somewhere before the new page's heading came.
       state.headingFocus = false;
