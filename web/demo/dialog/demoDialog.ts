@@ -73,6 +73,10 @@ export function showDemoDialog(doc: Document, content: DemoDialogContent): HTMLD
 
   const body = doc.createElement('div');
   style(body, { padding: '12px 16px', overflow: 'auto', maxHeight: '62vh', background: '#ffffff' });
+  // A long file scrolls here: the keyboard reaches it as a region named after the file.
+  body.tabIndex = 0;
+  body.setAttribute('role', 'region');
+  body.setAttribute('aria-labelledby', titleId);
   body.append(content.body);
 
   const footer = doc.createElement('div');

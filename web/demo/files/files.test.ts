@@ -128,6 +128,11 @@ describe('the demo opener', () => {
     expect(dialog.getAttribute('aria-labelledby')).toBe(dialog.querySelector('h2')!.id);
     expect(dialog.querySelector('h2')!.textContent).toBe('meeting_log_2026-12-15.csv');
     expect(dialog.querySelector('pre')!.textContent).toContain('Q3 compliance steering committee');
+    // The scrolling contents are a named stop for the keyboard.
+    const contents = dialog.querySelector('pre')!.parentElement!;
+    expect(contents.tabIndex).toBe(0);
+    expect(contents.getAttribute('role')).toBe('region');
+    expect(contents.getAttribute('aria-labelledby')).toBe(dialog.querySelector('h2')!.id);
     expect(clicks).toEqual([]);
     [...dialog.querySelectorAll('button')].find((b) => b.textContent === 'Save a copy')!.click();
     expect(clicks).toEqual([{ href: 'blob:demo/1', download: 'meeting_log_2026-12-15.csv' }]);
