@@ -96,6 +96,19 @@ test.describe('at 200 % zoom the sidebar folds into a menu', () => {
       }
     });
   }
+
+  test("the welcome tour points at the menu's bar for a sidebar link folded into it", async ({ app }) => {
+    const { page } = app;
+    await app.openDemo({ path: '/', welcomeTour: true });
+    await page.getByRole('dialog', { name: 'Welcome to Rizovor' }).getByRole('button', { name: 'Next' }).click();
+    await expect(page.getByRole('dialog', { name: 'Dashboard' })).toBeVisible();
+    const ring = (await page.locator('[data-tour-ring]').boundingBox())!;
+    const button = (await menuButton(page).boundingBox())!;
+    expect(ring.x).toBeLessThanOrEqual(button.x);
+    expect(ring.y).toBeLessThanOrEqual(button.y);
+    expect(ring.x + ring.width).toBeGreaterThanOrEqual(button.x + button.width);
+    expect(ring.y + ring.height).toBeGreaterThanOrEqual(button.y + button.height);
+  });
 });
 
 test.describe('at 1280 x 800 the sidebar shows that it scrolls', () => {

@@ -12,6 +12,18 @@ function find(selector: string): Element | null {
   }
 }
 
+// A target hidden by the layout (a sidebar link while the sidebar is folded into its menu button) is stood
+// in for by the nearest shown element around it, such as the bar holding that button; the page's main
+// area or the body is no stand-in, and the card is centred instead.
+function shownStandIn(element: Element): Element | null {
+  if (typeof element.checkVisibility !== 'function') return element;
+  for (let node: Element | null = element; node && node !== document.body; node = node.parentElement) {
+    if (node.tagName === 'MAIN') return null;
+    if (node.checkVisibility()) return node;
+  }
+  return null;
+}
+
 // The target's window rectangle, kept current on resize and scroll; null while absent or after the retries.
 export function useTourTarget(selector: string | undefined, stepKey: unknown): TargetRect | null {
   const [rect, setRect] = useState<TargetRect | null>(null);
@@ -28,7 +40,8 @@ export function useTourTarget(selector: string | undefined, stepKey: unknown): T
       setRect({ top: r.top, left: r.left, right: r.right, bottom: r.bottom });
     };
     const locate = () => {
-      element = find(selector);
+      const found = find(selector);
+      element = found && shownStandIn(found);
       if (!element) {
         if (attempts++ < retries) timer = setTimeout(locate, retryEvery);
         return;
