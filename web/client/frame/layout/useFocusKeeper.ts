@@ -53,9 +53,11 @@ export function useFocusKeeper(appName: string) {
           state.headingTitle = false;
           if (state.headingFocus) {
             state.headingFocus = false;
-            announce(pageName(heading));
-            // A tour walking the pages keeps the focus in its card.
-            if (!document.activeElement || !insideDialog(document.activeElement)) focusOn(heading);
+            // A tour walking the pages keeps the focus in its card, whose step is what the region says.
+            if (!document.activeElement || !insideDialog(document.activeElement)) {
+              announce(pageName(heading));
+              focusOn(heading);
+            }
             return;
           }
         }
