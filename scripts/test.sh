@@ -4,7 +4,6 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 preset="${RIZOVOR_PRESET:-release}"
-export CHROMIUM_PATH="${CHROMIUM_PATH:-/usr/bin/chromium}"
 
 bash "$root/scripts/bootstrap.sh" || exit 1
 bash "$root/scripts/build.sh" || exit 1

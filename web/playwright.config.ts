@@ -2,7 +2,8 @@ import { defineConfig } from '@playwright/test';
 import { clientServer } from './e2e/support/clientServer';
 import { pageStoreServer } from './e2e/support/pageStoreServer';
 
-// Debian's chromium only: no browser is ever downloaded.
+// Debian's chromium only: no browser is ever downloaded. Its headless shell renders with the same engine and
+// takes about half the processor time of the full browser run headless, which the suite's length is made of.
 export default defineConfig({
   testDir: './e2e',
   // Generous limits: a loaded 2-core machine is slow, and a limit is no race.
@@ -33,7 +34,7 @@ export default defineConfig({
     baseURL: `${pageStoreServer.url}/`,
     headless: true,
     launchOptions: {
-      executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+      executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium-headless-shell',
       args: [
         '--no-sandbox',
         '--disable-gpu',

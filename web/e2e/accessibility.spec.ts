@@ -1,18 +1,10 @@
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import type { Page } from '@playwright/test';
 import { demoRoles, expect, test, type DemoRole } from './support/app';
 import { tapDemoFetch } from './support/demoFetchTap';
 import { registeredRoutes } from './support/routes';
 
 // Every registered route of the demo as both roles: serious and critical findings fail.
-const failing = new Set(['serious', 'critical']);
-type Result = Awaited<ReturnType<AxeBuilder['analyze']>>['violations'][number];
-
-// One line per finding: rule, impact, and the elements it was found on.
-function describe(finding: Result): string {
-  const where = finding.nodes.map((node) => node.target.join(' ')).join(', ');
-  return `${finding.id} (${finding.impact}): ${finding.help} -- ${where}`;
-}
 
 for (const role of demoRoles) {
   test.describe(`accessibility as ${role}`, () => {
@@ -21,8 +13,7 @@ for (const role of demoRoles) {
         // The analysis itself takes seconds on a busy machine.
         test.slow();
         await app.openDemo({ role, path });
-        const { violations } = await new AxeBuilder({ page: app.page }).analyze();
-        expect(violations.filter((v) => failing.has(v.impact ?? '')).map(describe)).toEqual([]);
+        expect(await seriousFindings(app.page)).toEqual([]);
       });
     }
   });
@@ -144,8 +135,7 @@ test.describe('accessibility of opened views', () => {
       await app.openDemo({ path: view.path, role: view.role });
       await view.open(app.page);
       await app.expectNothingLoading();
-      const { violations } = await new AxeBuilder({ page: app.page }).analyze();
-      expect(violations.filter((v) => failing.has(v.impact ?? '')).map(describe)).toEqual([]);
+      expect(await seriousFindings(app.page)).toEqual([]);
     });
   }
 });

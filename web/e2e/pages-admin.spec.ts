@@ -1,4 +1,4 @@
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import { expect, test, type App } from './support/app';
 import { failNext } from './support/failNext';
 
@@ -272,8 +272,7 @@ test('the dialogs have no serious or critical accessibility finding', async ({ a
   const { page } = app;
   const check = async (name: string | RegExp) => {
     await expect(dialog(app, name)).toBeVisible();
-    const { violations } = await new AxeBuilder({ page }).include('dialog[open]').analyze();
-    expect(violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`), String(name)).toEqual([]);
+    expect(await seriousFindings(page, 'dialog[open]'), String(name)).toEqual([]);
     await page.keyboard.press('Escape');
     await expect(dialog(app, name)).toHaveCount(0);
   };

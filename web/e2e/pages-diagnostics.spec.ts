@@ -1,4 +1,4 @@
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import { expect, test, type App } from './support/app';
 import { tapDemoFetch } from './support/demoFetchTap';
 import { failNext } from './support/failNext';
@@ -168,19 +168,17 @@ test('the tab, the CSV viewer and the inspector pass the accessibility check', a
   // Several passes of the checker: 20 to 25 s on a quiet 2-core machine.
   test.slow();
   const { page } = app;
-  const serious = async (scope: string) =>
-    (await new AxeBuilder({ page }).include(scope).analyze()).violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`);
   await openDiagnostics(app);
   await policyCards(app).getByRole('button', { name: /Legacy antivirus/ }).click();
-  expect(await serious('main'), 'Diagnostics tab').toEqual([]);
+  expect(await seriousFindings(page, 'main'), 'Diagnostics tab').toEqual([]);
   await page.getByRole('region', { name: 'Device Audit Results' }).getByRole('button', { name: /^View / }).first().click();
   await expect(page.getByRole('cell', { name: 'a "quoted" word' })).toBeVisible();
-  expect(await serious('dialog[open]'), 'CSV viewer').toEqual([]);
+  expect(await seriousFindings(page, 'dialog[open]'), 'CSV viewer').toEqual([]);
   await page.keyboard.press('Escape');
   await page.getByRole('tab', { name: /^Recommendations/ }).click();
   await page.getByRole('button', { name: 'Enable cloud-delivered protection for Defender Antivirus' }).click();
   await page.getByRole('button', { name: 'Inspect CMMC-Baseline-Defender' }).click();
   const inspector = dialog(app, 'Policy Inspector');
   await inspector.getByRole('button', { name: 'Edit' }).click();
-  expect(await serious('dialog[open]'), 'plan and inspector').toEqual([]);
+  expect(await seriousFindings(page, 'dialog[open]'), 'plan and inspector').toEqual([]);
 });

@@ -1,4 +1,4 @@
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import type { Page } from '@playwright/test';
 import { expect, test, type App } from './support/app';
 import { failNext } from './support/failNext';
@@ -154,8 +154,7 @@ test('the software tabs and dialogs pass the accessibility check', async ({ app 
   test.setTimeout(240_000);
   const { page } = app;
   const check = async (what: string, include = 'main') => {
-    const { violations } = await new AxeBuilder({ page }).include(include).analyze();
-    expect(violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.help}`), what).toEqual([]);
+    expect(await seriousFindings(page, include), what).toEqual([]);
   };
   const checkDialog = async (name: string) => {
     await expect(dialog(app, name)).toBeVisible();

@@ -1,5 +1,5 @@
 import { readFile } from 'node:fs/promises';
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import type { Page } from '@playwright/test';
 import { clientServer } from './support/clientServer';
 import { tapDemoFetch } from './support/demoFetchTap';
@@ -24,8 +24,7 @@ async function expectRetried(app: App, route: string, apiPath: string, loaded: R
 
 // The view as it stands has no serious or critical accessibility finding.
 async function expectAccessible(page: Page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  expect(violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
+  expect(await seriousFindings(page)).toEqual([]);
 }
 
 async function openTab(app: App, name: string) {

@@ -1,5 +1,5 @@
 import { readFile } from 'node:fs/promises';
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import type { Page } from '@playwright/test';
 import { expect, test, type App } from './support/app';
 import { pageStoreServer } from './support/pageStoreServer';
@@ -263,14 +263,10 @@ test.describe('setup page in the demo', () => {
     await page.getByRole('button', { name: 'Check Live Status' }).click();
     await page.getByRole('button', { name: 'Check Status' }).click();
     await expect(page.getByText('3 of 12 tested permissions failed.', { exact: false })).toBeVisible();
-    const serious = async () =>
-      (await new AxeBuilder({ page }).analyze()).violations
-        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    expect(await serious()).toEqual([]);
+    expect(await seriousFindings(page)).toEqual([]);
     await page.getByRole('button', { name: 'Re-run Setup Wizard' }).click();
     await expect(page.getByRole('dialog', { name: 'Rizovor First-Run Setup' })).toBeVisible();
-    expect(await serious()).toEqual([]);
+    expect(await seriousFindings(page)).toEqual([]);
   });
 
   test('the standard user gets the no-access state', async ({ app }) => {

@@ -1,4 +1,4 @@
-import AxeBuilder from '@axe-core/playwright';
+import { seriousFindings } from './support/accessibilityCheck';
 import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './support/app';
 
@@ -77,8 +77,7 @@ test.describe('at 200 % zoom the sidebar folds into a menu', () => {
     await menuButton(page).click();
     await expect(page.getByTestId('nav-more-below')).toBeVisible();
     await expect(page.getByTestId('nav-more-below')).toHaveText('More below');
-    const { violations } = await new AxeBuilder({ page }).analyze();
-    expect(violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id)).toEqual([]);
+    expect(await seriousFindings(page)).toEqual([]);
   });
 
   for (const path of ['/admin', '/guests']) {
