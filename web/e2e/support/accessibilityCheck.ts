@@ -3,13 +3,10 @@ import type { Page } from '@playwright/test';
 
 const failing = new Set(['serious', 'critical']);
 
-/**
- * The serious and critical accessibility findings on the page (or inside `scope`), one line each: rule, impact,
- * help and the elements it was found on. Only violations are worked out in full: building a selector for each of
- * the thousands of passing nodes of a long page is most of the checker's time, and nobody reads them.
- */
+// The serious and critical accessibility findings on the page (or inside `scope`), one line each: rule, impact,
+// help and the elements it was found on.
 export async function seriousFindings(page: Page, scope?: string): Promise<string[]> {
-  const builder = new AxeBuilder({ page }).options({ resultTypes: ['violations'] });
+  const builder = new AxeBuilder({ page });
   const { violations } = await (scope ? builder.include(scope) : builder).analyze();
   return violations
     .filter((finding) => failing.has(finding.impact ?? ''))
