@@ -69,6 +69,10 @@ GtkMainWindow::GtkMainWindow(const WindowDeclaration& declaration, BridgeHost ho
 
     web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
                                              "user-content-manager", content_.get(), nullptr));
+    // Drawn in software: composited through GL, the web process carries a GL stack and layer buffers
+    // that these pages of forms and tables never need, about a fifth of the program's memory.
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(web_view_),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     // Dropped files stay ordinary DOM drag events: no native drop handler is attached anywhere.
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
 

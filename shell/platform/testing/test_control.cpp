@@ -210,6 +210,12 @@ void handle(int fd, const json& request) {
         webkit_web_view_call_async_javascript_function(view, script.c_str(), static_cast<gssize>(script.size()),
                                                        nullptr, nullptr, nullptr, nullptr, on_eval_done,
                                                        GINT_TO_POINTER(fd));
+    } else if (op == "drawing" && view) {
+        const auto policy = webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(view));
+        GEnumClass* names = G_ENUM_CLASS(g_type_class_ref(WEBKIT_TYPE_HARDWARE_ACCELERATION_POLICY));
+        const GEnumValue* name = g_enum_get_value(names, policy);
+        answer(fd, {{"ok", true}, {"value", {{"hardware_acceleration", name ? name->value_nick : ""}}}});
+        g_type_class_unref(names);
     } else if (op == "uri" && view) {
         const char* uri = webkit_web_view_get_uri(view);
         answer(fd, {{"ok", true}, {"value", uri ? uri : ""}});

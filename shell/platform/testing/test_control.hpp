@@ -15,6 +15,7 @@ namespace rizovor::platform::testing {
 //   {"op":"click","button":"left"}        click the tray icon (left, double, right)
 //   {"op":"eval","script":"return 1+1"}   async function body run in the page's main world
 //   {"op":"uri"}                          the document shown
+//   {"op":"drawing"}                      how the view draws: {"hardware_acceleration":"never"}
 //   {"op":"pid"}                          this process's id
 //   {"op":"dialogs"}                      visible message boxes: title, text and button labels
 //   {"op":"press","button":"Later"}       chooses that button of a visible message box
