@@ -13,5 +13,5 @@ export { TutorialButton } from './tour/TutorialButton';
 export type { TourStep } from './tour/tourTypes';
 export { storageKeys, readStored, writeStored, removeStored } from './storage';
 export * from './ui';
-export { localDate, localDateTime } from './format/localTime';
+export { localDate, localDateTime, localTimeOfDay } from './format/localTime';
 export * from './links';

@@ -2,6 +2,7 @@ import type { Control, ControlMdeData, ScriptDeployOptions, StatusChange } from 
 import type { SeedControl } from '../../seed/controls';
 import { openSslAuditCsv } from '../../seed/diagnostics';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
+import { once } from '../../seed/lazySections';
 import type { DomainContext } from './context';
 import { stableFileSize } from './fileSize';
 
@@ -61,26 +62,30 @@ const SCRIPT_PREVIEW = (controlId: string) =>
 // The controls and the control card's actions; a status, notes and captured evidence are kept.
 export function complianceRoutes({ seed, state, stamp }: DomainContext): DemoRoute[] {
   const find = (id: string) => state.controls.find((c) => c.id === id);
-  const recommendations = seed.seedRecommendations.slice(0, 2);
-  const vulnerabilities = seed.seedVulnerabilities;
-  const severity = (s: string) => vulnerabilities.filter((v) => v.severity.toLowerCase() === s).length;
-  const mde: ControlMdeData & { exposureScore: number } = {
-    applicable: true,
-    exposureScore: 12,
-    vulnerabilities: {
-      total: vulnerabilities.length,
-      critical: severity('critical'),
-      high: severity('high'),
-      exploitable: 0,
-      top5: vulnerabilities.slice(0, 5).map((v) => ({ id: v.cveId, severity: v.severity, exposedMachines: v.exposedMachinesCount })),
-    },
-    recommendations: {
-      total: recommendations.length,
-      critical: recommendations.filter((r) => r.impact >= HIGH_IMPACT).length,
-      // The seed's recommendation records stay whole, with the names the card reads beside their own.
-      top5: recommendations.map((r) => ({ ...r, name: r.recommendationName, exposureImpact: r.impact, exposedDevices: r.exposedMachinesCount })),
-    },
-  };
+  // Built for the first card that asks, not when the routes are laid out at the start.
+  const mde = once((): ControlMdeData & { exposureScore: number } => {
+    const recommendations = seed.seedRecommendations.slice(0, 2);
+    const vulnerabilities = seed.seedVulnerabilities;
+    const severity = (s: string) => vulnerabilities.filter((v) => v.severity.toLowerCase() === s).length;
+    return {
+      applicable: true,
+      exposureScore: 12,
+      vulnerabilities: {
+        total: vulnerabilities.length,
+        critical: severity('critical'),
+        high: severity('high'),
+        exploitable: 0,
+        top5: vulnerabilities.slice(0, 5).map((v) => ({ id: v.cveId, severity: v.severity, exposedMachines: v.exposedMachinesCount })),
+      },
+      recommendations: {
+        total: recommendations.length,
+        critical: recommendations.filter((r) => r.impact >= HIGH_IMPACT).length,
+        // The seed's recommendation records stay whole, with the names the card reads beside their own.
+        top5: recommendations.map((r) => ({ ...r, name: r.recommendationName, exposureImpact: r.impact, exposedDevices: r.exposedMachinesCount })),
+      },
+    };
+  });
+
   return [
     route('getControls', 'GET', '/api/compliance/controls', () => ({ controls: state.controls.map(controlAnswer), families: seed.familyNames })),
     // An unknown control answers a stub, never an error.
@@ -90,7 +95,7 @@ export function complianceRoutes({ seed, state, stamp }: DomainContext): DemoRou
       const family = params.controlId.split('.')[0];
       return { id: params.controlId, family, familyName: family, title: params.controlId, state: { status: 'not-started' }, evidence: [] };
     }),
-    route('getControlMdeData', 'GET', '/api/compliance/controls/:controlId/mde', () => mde),
+    route('getControlMdeData', 'GET', '/api/compliance/controls/:controlId/mde', () => mde()),
     route('updateControlStatus', 'POST', '/api/compliance/controls/:controlId/status', (ctx) => {
       const control = find(ctx.params.controlId);
       if (!control) return new DemoFailure(404, `No control ${ctx.params.controlId}`);

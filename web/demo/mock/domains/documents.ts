@@ -1,5 +1,6 @@
 import type { ControlDocLink, DocArtifact, GenerateDocRequest, LinkedDoc } from '../../../client/frame/api';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
+import { once } from '../../seed/lazySections';
 import { ok, type DomainContext } from './context';
 import { artifactsAnswer, controlLinksAnswer, copyStem, publishedName, requirementsAnswer, templatesAnswer } from './documentTemplates';
 import { stableFileSize } from './fileSize';
@@ -10,11 +11,12 @@ const linkKey = (controlId: string, kind: string, filename: string) => `${contro
 
 // The document library: templates, generated documents and the documents linked to a control.
 export function documentRoutes({ seed, state, stamp }: DomainContext): DemoRoute[] {
-  const documents = [...seed.seedPolicies, ...seed.seedProcedures];
+  // Gathered for the first request that reads them, not when the routes are laid out at the start.
+  const documents = once(() => [...seed.seedPolicies, ...seed.seedProcedures]);
   const control = (id: string | null) => state.controls.find((c) => c.id === id);
-  const templates = templatesAnswer(documents);
+  const templates = once(() => templatesAnswer(documents()));
   const linksFor = (controlId: string) => {
-    const links = controlLinksAnswer(documents, control(controlId));
+    const links = controlLinksAnswer(documents(), control(controlId));
     const kept = (kind: string) => (doc: LinkedDoc) => !state.unlinkedDocs.has(linkKey(controlId, kind, doc.filename));
     const generated = (kind: string) =>
       state.generatedDocs.filter((d) => d.controlId === controlId && d.kind === kind).map(({ filename, templatePath, generatedAt }) => ({ filename, templatePath, generatedAt }));
@@ -27,11 +29,11 @@ export function documentRoutes({ seed, state, stamp }: DomainContext): DemoRoute
     route('listPolicies', 'GET', '/api/docs/policies', () => templatesAnswer(seed.seedPolicies)),
     route('listProcedures', 'GET', '/api/docs/procedures', () => templatesAnswer(seed.seedProcedures)),
     route('listArtifacts', 'GET', '/api/docs/artifacts', () => [
-      ...artifactsAnswer(seed.seedArtifacts, documents),
+      ...artifactsAnswer(seed.seedArtifacts, documents()),
       ...state.generatedDocs.map(({ kind, filename, generatedAt, size }): DocArtifact => ({ kind, filename, mtime: generatedAt, size })),
     ]),
     route('getControlRequirements', 'GET', '/api/docs/requirements', ({ query }) =>
-      requirementsAnswer({ requirements: [], guidance: NO_LIBRARY }, documents, control(query.get('controlId'))),
+      requirementsAnswer({ requirements: [], guidance: NO_LIBRARY }, documents(), control(query.get('controlId'))),
     ),
     route('getControlDocLinks', 'GET', '/api/docs/artifacts/for-control', ({ query }) => linksFor(query.get('controlId') ?? '')),
     route('removeControlDocLink', 'DELETE', '/api/docs/artifacts/for-control', (ctx) => {
@@ -44,7 +46,7 @@ export function documentRoutes({ seed, state, stamp }: DomainContext): DemoRoute
     // Its number is the one the control's card offers: one past the versions linked to the control.
     route('generateDoc', 'POST', '/api/docs/generate', (ctx) => {
       const request = bodyOf<GenerateDocRequest>(ctx);
-      const template = templates.find((t) => t.relPath === request.relPath);
+      const template = templates().find((t) => t.relPath === request.relPath);
       if (!template || (request.kind !== 'policy' && request.kind !== 'procedure')) return new DemoFailure(404, `Template not found: ${request.relPath ?? ''}`);
       const kind = request.kind;
       const ofTemplate = (docs: readonly LinkedDoc[]) => docs.filter((d) => d.templatePath === template.relPath);

@@ -16,6 +16,7 @@ import type {
 import { buildTenantPolicies, deploymentResults } from '../../seed/deployments';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
 import { recordTvmSnapshot } from './compliance';
+import { once } from '../../seed/lazySections';
 import { ok, type DomainContext } from './context';
 import { vulnerabilityRoutes } from './vulnerabilities';
 
@@ -64,17 +65,18 @@ export function dispatchAnswer(body: TenantDispatchOptions, groups: readonly { i
 // The security center's reads and actions; an alert's status and a deployed policy are kept.
 export function securityRoutes(context: DomainContext): DemoRoute[] {
   const { seed, state, stamp, randomScriptId } = context;
-  const vulnerabilities = seed.seedVulnerabilities;
-  const tenantPolicies = buildTenantPolicies(seed.clock);
+  // Read on the first request that needs them, not when the routes are laid out at the start.
+  const vulnerabilities = () => seed.seedVulnerabilities;
+  const tenantPolicies = once(() => buildTenantPolicies(seed.clock));
   // The tenant's policies: the seeded ones and any created on this page.
   const policies = (): PreflightPolicy[] => [
-    ...tenantPolicies,
+    ...tenantPolicies(),
     ...state.deployments
-      .filter((d) => d.kind === 'policy' && d.policyId && !tenantPolicies.some((p) => p.id === d.policyId))
+      .filter((d) => d.kind === 'policy' && d.policyId && !tenantPolicies().some((p) => p.id === d.policyId))
       .map((d) => ({ id: d.policyId ?? '', name: d.policyName ?? '', policyType: 'configurationPolicies', category: 'Settings Catalog', portal: 'Devices > Configuration', lastModified: d.timestamp })),
   ];
-  const count = (severity: string) => vulnerabilities.filter((v) => v.severity.toLowerCase() === severity).length;
-  const devices = seed.seedDevices;
+  const count = (severity: string) => vulnerabilities().filter((v) => v.severity.toLowerCase() === severity).length;
+  const devices = () => seed.seedDevices;
   return [
     // The seed keeps Defender's alert words; the page reads Graph's beside them.
     route('getSecurityAlerts', 'GET', '/api/security/alerts', () =>
@@ -90,10 +92,10 @@ export function securityRoutes(context: DomainContext): DemoRoute[] {
     route('getSecureScore', 'GET', '/api/security/score', () => seed.seedSecureScore),
     route('getExposureScore', 'GET', '/api/security/exposure', () => seed.seedExposure),
     route('getSecurityDevices', 'GET', '/api/security/devices', () =>
-      devices.map((d) => ({ ...d, operatingSystem: d.os, lastSyncDateTime: d.lastSeen, isEncrypted: d.complianceState === 'compliant' }) satisfies SecurityDevice),
+      devices().map((d) => ({ ...d, operatingSystem: d.os, lastSyncDateTime: d.lastSeen, isEncrypted: d.complianceState === 'compliant' }) satisfies SecurityDevice),
     ),
     route('getTopExposedDevices', 'GET', '/api/security/exposed-devices', () =>
-      [...devices]
+      [...devices()]
         .sort((a, b) => b.exposureScore - a.exposureScore)
         .slice(0, 5)
         .map((d) => ({ ...d, computerDnsName: d.name, osPlatform: 'Windows11', riskScore: d.riskLevel }) satisfies ExposedDevice),
@@ -106,7 +108,7 @@ export function securityRoutes(context: DomainContext): DemoRoute[] {
     ),
     route('getSecurityDeploymentHistory', 'GET', '/api/security/deployment-history', () => state.deployments),
     route('getDeploymentResults', 'GET', '/api/security/deployment-history/results', ({ query }) => {
-      const results = deploymentResults(devices, query.get('policyId') || DEFAULT_POLICY);
+      const results = deploymentResults(devices(), query.get('policyId') || DEFAULT_POLICY);
       const status = (state: string) => (state === 'compliant' ? 'succeeded' : state);
       const answer: DeploymentResults = { ...results, devices: results.results.map((r) => ({ ...r, status: status(r.complianceState) })) };
       return answer;
@@ -114,7 +116,7 @@ export function securityRoutes(context: DomainContext): DemoRoute[] {
     // Failing devices explain themselves per setting; anything else has no setting-level state.
     route('getDeploymentDeviceDetail', 'GET', '/api/security/deployment-history/device-detail', ({ query }) => {
       const policyId = query.get('policyId') || DEFAULT_POLICY;
-      const failing = deploymentResults(devices, policyId).results.find((r) => r.deviceId === query.get('deviceId') && r.complianceState === 'error');
+      const failing = deploymentResults(devices(), policyId).results.find((r) => r.deviceId === query.get('deviceId') && r.complianceState === 'error');
       if (!failing) return { settings: [], note: 'The demo tenant reports no setting-level state for this device.', topLevel: { displayName: policyId, state: 'compliant', platformType: 'windows10AndLater', version: 1 } };
       return {
         settings: [
@@ -149,20 +151,20 @@ export function securityRoutes(context: DomainContext): DemoRoute[] {
       const { scanType, alert } = bodyOf<{ scanType: 'quick' | 'full'; alert?: SecurityAlert }>(ctx);
       const hosts = (alert?.evidence ?? []).map((e) => (e as { deviceDnsName?: string }).deviceDnsName).filter((h): h is string => Boolean(h));
       const results = hosts.map((device) => {
-        const seen = devices.find((d) => d.name === device);
+        const seen = devices().find((d) => d.name === device);
         return seen && seen.userPrincipalName ? { device, ok: true } : { device, ok: false, error: 'Device is offline' };
       });
       return { ok: true, demo: true, scanType: scanType === 'full' ? 'full' : 'quick', succeeded: results.filter((r) => r.ok).length, total: results.length, results };
     }),
     route('runTenantDefenderScan', 'POST', '/api/security/run-tenant-defender-scan', (ctx) =>
-      dispatchAnswer(bodyOf<TenantDispatchOptions>(ctx), seed.seedGroups, devices.length, true),
+      dispatchAnswer(bodyOf<TenantDispatchOptions>(ctx), seed.seedGroups, devices().length, true),
     ),
     route('runTenantSignatureUpdate', 'POST', '/api/security/run-tenant-signature-update', (ctx) =>
-      dispatchAnswer(bodyOf<TenantDispatchOptions>(ctx), seed.seedGroups, devices.length, false),
+      dispatchAnswer(bodyOf<TenantDispatchOptions>(ctx), seed.seedGroups, devices().length, false),
     ),
     route('refreshTvmEvidence', 'POST', '/api/security/refresh-tvm-evidence', () => {
       recordTvmSnapshot(state.controls, stamp());
-      return { ok: true, demo: true, snapshot: { vulnerabilities: { total: vulnerabilities.length, critical: count('critical'), high: count('high') } } };
+      return { ok: true, demo: true, snapshot: { vulnerabilities: { total: vulnerabilities().length, critical: count('critical'), high: count('high') } } };
     }),
     route('getAdvancedRemediations', 'GET', '/api/security/advanced-remediations', () => ADVANCED_REMEDIATIONS),
     route('runAdvancedRemediation', 'POST', '/api/security/advanced-remediate/:id', (ctx) => {

@@ -23,6 +23,7 @@ import {
 import { adminConsentUrl, microsoftLinks } from '../../../client/frame/links/microsoftLinks';
 import { appRegistrationScript, demoTenantOf, identityGovernanceScript } from '../../files/setupScripts';
 import { bodyOf, DemoFailure, route, type DemoRoute } from '../router';
+import { once } from '../../seed/lazySections';
 import { ok, type DomainContext } from './context';
 
 const SCRIPT_TEXT = 'text/plain; charset=utf-8';
@@ -63,7 +64,8 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
   const scripts = complianceScripts();
   const tasks = scheduledTasks();
   const signIns = new Map<string, DemoSignIn>();
-  const wizard = { provisioned: true, tenantId: seed.seedHealth.tenant.tenantId, clientId: DEMO_CLIENT_ID, runs: 0 };
+  // Set up on the first wizard request, not when the routes are laid out at the start.
+  const wizard = once(() => ({ provisioned: true, tenantId: seed.seedHealth.tenant.tenantId, clientId: DEMO_CLIENT_ID, runs: 0 }));
   let repairs = 0;
 
   const startSignIn = (fails: boolean, tenantId: string, prefix: string) => {
@@ -144,15 +146,15 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
       connected: true,
       complete: true,
       demo: true,
-      provisioned: wizard.provisioned,
-      tenantId: wizard.tenantId,
-      clientId: wizard.clientId,
-      adminConsentUrl: adminConsentUrl(wizard.tenantId, wizard.clientId),
+      provisioned: wizard().provisioned,
+      tenantId: wizard().tenantId,
+      clientId: wizard().clientId,
+      adminConsentUrl: adminConsentUrl(wizard().tenantId, wizard().clientId),
     })),
     // Every second run of the wizard fails at sign-in, so that both endings can be seen.
     route('wizardStart', 'POST', '/api/wizard/start', (ctx) => {
-      wizard.runs += 1;
-      return startSignIn(wizard.runs % 2 === 0, bodyOf<WizardStartRequest>(ctx).tenantId ?? '', 'wizard');
+      wizard().runs += 1;
+      return startSignIn(wizard().runs % 2 === 0, bodyOf<WizardStartRequest>(ctx).tenantId ?? '', 'wizard');
     }),
     route('wizardSessionStatus', 'GET', '/api/wizard/status/:sessionId', ({ params }) => signInStatus(params.sessionId)),
     route('wizardProvision', 'POST', '/api/wizard/provision', (ctx): WizardProvisioned | DemoFailure => {
@@ -160,8 +162,8 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
       const signIn = signIns.get(request.sessionId ?? '');
       if (!signIn || signIn.fails || signIn.polls < POLLS_TO_SIGN_IN) return new DemoFailure(409, 'The sign-in has not completed.');
       const tenantId = /^[0-9a-f-]{36}$/i.test(signIn.tenantId) ? signIn.tenantId : seed.seedHealth.tenant.tenantId;
-      const clientId = `3f2b9c1e-5d4a-4e8b-9a7c-${String(wizard.runs).padStart(12, '0')}`;
-      Object.assign(wizard, { provisioned: true, tenantId, clientId });
+      const clientId = `3f2b9c1e-5d4a-4e8b-9a7c-${String(wizard().runs).padStart(12, '0')}`;
+      Object.assign(wizard(), { provisioned: true, tenantId, clientId });
       Object.assign(state.setup, { tenantId, clientId, clientSecretSet: true });
       return {
         ok: true,
@@ -178,7 +180,7 @@ export function setupRoutes({ seed, state }: DomainContext): DemoRoute[] {
       ok: true,
       message: 'App registration repaired.',
       fixes: ['Added the missing application permission Policy.Read.All', 'Re-enabled the public client flow'],
-      consentUrl: adminConsentUrl(wizard.tenantId, wizard.clientId),
+      consentUrl: adminConsentUrl(wizard().tenantId, wizard().clientId),
     })),
     route('wizardRepairViaAdminStart', 'POST', '/api/wizard/repair-via-admin/start', () => {
       repairs += 1;

@@ -7,11 +7,13 @@ import { ok, type DomainContext } from './context';
 
 // Incident-response tabletop exercises, run in the page by the signed-in demo user.
 export function tabletopRoutes({ seed, state, stamp, newId }: DomainContext): DemoRoute[] {
-  const { scenarios, roles } = seed.seedTabletop;
+  // Read on the first exercise request, not when the routes are laid out at the start.
+  const scenarios = () => seed.seedTabletop.scenarios;
+  const roles = () => seed.seedTabletop.roles;
   const me = (ctx: RouteContext) => demoUser(state.users, ctx.role);
   const find = (id: string) => state.tabletop.find((s) => String(s.id) === id);
   const missing = () => new DemoFailure(404, 'No such exercise.');
-  const scenarioOf = (s: TabletopSessionState) => scenarios.find((x) => x.key === s.scenarioKey) ?? scenarios[0];
+  const scenarioOf = (s: TabletopSessionState) => scenarios().find((x) => x.key === s.scenarioKey) ?? scenarios()[0];
   const detail = (s: TabletopSessionState, ctx: RouteContext): TabletopSessionDetail => {
     const user = me(ctx);
     const person = (userId: number) => state.users.find((u) => u.id === userId);
@@ -19,7 +21,7 @@ export function tabletopRoutes({ seed, state, stamp, newId }: DomainContext): De
     return {
       session: { id: s.id, title: s.title, status: s.status, joinCode: s.joinCode, currentInjectIdx: s.currentInjectIdx, facilitatorNotes: s.facilitatorNotes, completedAt: s.completedAt },
       scenario: scenarioOf(s),
-      roles,
+      roles: roles(),
       participants: s.participants.map((p, i) => ({ id: i + 1, ...p, fullName: person(p.userId)?.full_name, username: person(p.userId)?.username })),
       responses: s.responses.map((r) => ({ ...r, participantUserId: r.userId, participantFullName: person(r.userId)?.full_name, participantUsername: person(r.userId)?.username })),
       isFacilitator: s.facilitator === user.username,
@@ -31,7 +33,7 @@ export function tabletopRoutes({ seed, state, stamp, newId }: DomainContext): De
     return s ? handler(s, ctx) : missing();
   };
   const join = (s: TabletopSessionState, ctx: RouteContext, roleKey: string | undefined) => {
-    if (!roleKey || !roles.some((r) => r.key === roleKey)) return new DemoFailure(400, 'Pick a role.');
+    if (!roleKey || !roles().some((r) => r.key === roleKey)) return new DemoFailure(400, 'Pick a role.');
     const user = me(ctx);
     if (s.participants.some((p) => p.roleKey === roleKey && p.userId !== user.id)) return new DemoFailure(409, 'That role is taken.');
     s.participants = [...s.participants.filter((p) => p.userId !== user.id), { userId: user.id, roleKey }];
@@ -64,7 +66,7 @@ export function tabletopRoutes({ seed, state, stamp, newId }: DomainContext): De
     })),
     route('createTabletopSession', 'POST', '/api/tabletop/sessions', (ctx) => {
       const { scenarioKey, title } = bodyOf<{ scenarioKey: string; title: string }>(ctx);
-      const scenario = scenarios.find((s) => s.key === scenarioKey);
+      const scenario = scenarios().find((s) => s.key === scenarioKey);
       if (!scenario) return new DemoFailure(400, 'Unknown scenario.');
       const id = newId();
       const joinCode = `DEMO${String(id).slice(-2).padStart(2, '0')}`;

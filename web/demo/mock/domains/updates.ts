@@ -11,36 +11,34 @@ const STAGED = 'staged';
 // Staging and rolling back only write markers, so the running version stays until a restart the demo never does,
 // and the history records each transition as staged, not applied.
 export function updateRoutes({ seed, state, stamp, newId }: DomainContext): DemoRoute[] {
-  const status = state.updateStatus;
-  const offer = seed.seedUpdateOffer;
   const byName = (ctx: Parameters<DemoRoute['handler']>[0]) => demoUser(state.users, ctx.role).username;
 
   return [
-    route('getUpdateStatus', 'GET', '/api/updates/status', () => status),
+    route('getUpdateStatus', 'GET', '/api/updates/status', () => state.updateStatus),
     route('getStagedUpdates', 'GET', '/api/updates/staged', (ctx) =>
       ctx.role === 'admin' ? state.stagedUpdates : new DemoFailure(403, 'Administrators only.'),
     ),
     route('getUpdateHistory', 'GET', '/api/updates/history', () => state.updateHistory),
     route('checkRemoteUpdate', 'GET', '/api/updates/check', () => {
-      status.lastChecked = stamp();
-      status.lastCheckOk = true;
-      status.cachedRemote = offer;
-      return offer;
+      state.updateStatus.lastChecked = stamp();
+      state.updateStatus.lastCheckOk = true;
+      state.updateStatus.cachedRemote = seed.seedUpdateOffer;
+      return seed.seedUpdateOffer;
     }),
     route('downloadRemoteUpdate', 'POST', '/api/updates/download', () => {
-      const file = `rizovor-${offer.latestVersion}.zip`;
-      const manifest = { latestVersion: offer.latestVersion };
+      const file = `rizovor-${seed.seedUpdateOffer.latestVersion}.zip`;
+      const manifest = { latestVersion: seed.seedUpdateOffer.latestVersion };
       if (state.stagedUpdates.some((p) => p.file === file)) return { ok: true, alreadyPresent: true, manifest, bytes: RELEASE_BYTES };
       state.stagedUpdates.unshift({
         file,
-        version: offer.latestVersion,
-        securityFix: offer.securityFix,
+        version: seed.seedUpdateOffer.latestVersion,
+        securityFix: seed.seedUpdateOffer.securityFix,
         isNewer: true,
         signatureVerified: true,
         sha256Match: true,
         sha256: 'a3f1c09e5d7b2e4f6a8c0b1d3e5f7a9c2b4d6e8f0a1c3e5b7d9f1a3c5e7b9d0f',
-        controlsAffected: offer.controlsAffected,
-        releaseNotes: offer.releaseNotes,
+        controlsAffected: seed.seedUpdateOffer.controlsAffected,
+        releaseNotes: seed.seedUpdateOffer.releaseNotes,
       });
       return { ok: true, alreadyPresent: false, manifest, bytes: RELEASE_BYTES };
     }),
@@ -52,7 +50,7 @@ export function updateRoutes({ seed, state, stamp, newId }: DomainContext): Demo
       if (!pkg.signatureVerified && force !== true) return new DemoFailure(409, 'The package signature is not verified; staging it needs force.');
       const entry: UpdateHistoryEntry = {
         id: newId(),
-        fromVersion: status.currentVersion,
+        fromVersion: state.updateStatus.currentVersion,
         toVersion: pkg.version,
         securityFix: pkg.securityFix,
         signatureVerified: pkg.signatureVerified === true,
@@ -66,7 +64,7 @@ export function updateRoutes({ seed, state, stamp, newId }: DomainContext): Demo
         rollbackAvailable: false,
       };
       state.updateHistory.unshift(entry);
-      status.pendingApply = true;
+      state.updateStatus.pendingApply = true;
       return { ok: true, message: `Update to v${pkg.version} staged. Restart the Rizovor service to apply.` };
     }),
     route('rollbackUpdate', 'POST', '/api/updates/rollback', (ctx) => {
@@ -87,7 +85,7 @@ export function updateRoutes({ seed, state, stamp, newId }: DomainContext): Demo
         releaseNotes: `Rollback: ${reason}`,
         rollbackAvailable: false,
       });
-      status.pendingApply = true;
+      state.updateStatus.pendingApply = true;
       return { ok: true, message: `Rollback to v${targetVersion} staged. Restart the service to perform the swap.` };
     }),
     route('recordManualUpdate', 'POST', '/api/updates/record-manual', (ctx) => {
@@ -95,7 +93,7 @@ export function updateRoutes({ seed, state, stamp, newId }: DomainContext): Demo
       if (!record.toVersion) return new DemoFailure(400, 'The version installed is required.');
       const entry: UpdateHistoryEntry = {
         id: newId(),
-        fromVersion: record.fromVersion ?? status.currentVersion,
+        fromVersion: record.fromVersion ?? state.updateStatus.currentVersion,
         toVersion: record.toVersion,
         result: 'success',
         appliedAt: stamp(),

@@ -1,4 +1,5 @@
 import type { AutoVerifyResult } from '../../../frame';
+import { localTimeOfDay } from '../../../frame/format/localTime';
 
 const count = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
 
@@ -28,7 +29,5 @@ export function verificationSummary(result: Partial<AutoVerifyResult>): Verifica
   add(completed, `· ${completed} newly auto-completed`, 'blue');
   const downgradedList = Array.isArray(result.downgradedControls) ? result.downgradedControls : [];
   add(downgraded, `↓ ${downgraded} auto-downgraded`, 'red', downgradedList.map((d) => `${d?.id}: ${d?.message}`).join('\n'));
-  const stamp = result.timestamp ? new Date(result.timestamp) : null;
-  const time = stamp && !Number.isNaN(stamp.getTime()) ? stamp.toLocaleTimeString() : '';
-  return { total: count(result.total), pieces, time };
+  return { total: count(result.total), pieces, time: localTimeOfDay(result.timestamp) };
 }

@@ -1,6 +1,6 @@
 import { ArrowLeft, ArrowRight, CheckCircle2, RotateCcw } from 'lucide-react';
 import { useReducer } from 'react';
-import { ActionButton, api, ErrorBox, SafeHtml, useAction } from '../../../frame';
+import { ActionButton, api, ErrorBox, localDate, SafeHtml, useAction } from '../../../frame';
 import type { MyCourse } from '../trainingTypes';
 import {
   answerList,
@@ -106,7 +106,7 @@ export function CourseViewer({ course, onBack }: { course: MyCourse; onBack: () 
               </h2>
               <p className="text-sm text-slate-800">{scoreLine(state.result)}</p>
               <p className="text-sm text-slate-700">
-                A completion record has been logged for {new Date().toLocaleDateString()} with your name on the Training Roster.
+                A completion record has been logged for {localDate(Date.now())} with your name on the Training Roster.
               </p>
               <button type="button" className="btn-primary" onClick={onBack}>
                 Back to my training
