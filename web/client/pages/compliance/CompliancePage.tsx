@@ -34,11 +34,11 @@ export function CompliancePage() {
   const catalogue = useMemo(() => readCatalogue(data), [data]);
   const [params] = useSearchParams();
   const controls = catalogue.controls;
-  // The first family map received stays in use for the page's life.
-  const [families, setFamilies] = useState<Record<string, string> | null>(null);
-  useEffect(() => {
-    if (families === null && catalogue.families) setFamilies(catalogue.families);
-  }, [families, catalogue.families]);
+  // The first family map received stays in use for the page's life. It is kept while rendering, not in an
+  // effect, so the rows draw with the answer that brings them rather than one render later.
+  const [keptFamilies, setKeptFamilies] = useState<Record<string, string> | null>(null);
+  if (keptFamilies === null && catalogue.families) setKeptFamilies(catalogue.families);
+  const families = keptFamilies ?? catalogue.families;
 
   const reloadSilently = useCallback(() => void reload({ silent: true }), [reload]);
   const verify = useAutoVerify(isAdmin, reloadSilently);
@@ -49,6 +49,9 @@ export function CompliancePage() {
   const [closedFamilies, setClosedFamilies] = useState<ReadonlySet<string>>(new Set());
   const [familyCardId, setFamilyCardId] = useState<string | null>(null);
   const [inlineCardId, setInlineCardId] = useState<string | null>(null);
+  // Stable, so that opening one card leaves the other memoised cards alone.
+  const toggleFamilyCard = useCallback((id: string) => setFamilyCardId((current) => (current === id ? null : id)), []);
+  const toggleInlineCard = useCallback((id: string) => setInlineCardId((current) => (current === id ? null : id)), []);
   const [scrollTarget, setScrollTarget] = useState<string | null>(null);
   // A card opened from the POA&M tab may sit far down the family list.
   useEffect(() => {
@@ -127,7 +130,7 @@ export function CompliancePage() {
                   <NeedsActionPanel
                     items={actionItems}
                     openId={inlineCardId}
-                    onToggle={(id) => setInlineCardId((current) => (current === id ? null : id))}
+                    onToggle={toggleInlineCard}
                     onChange={reloadSilently}
                   />
                   <ControlFilters search={search} onSearch={setSearch} filter={filter} onFilter={setFilter} />
@@ -136,7 +139,7 @@ export function CompliancePage() {
                     closed={closedFamilies}
                     onToggleSection={toggleSection}
                     expandedId={familyCardId}
-                    onToggleCard={(id) => setFamilyCardId((current) => (current === id ? null : id))}
+                    onToggleCard={toggleFamilyCard}
                     onChange={reloadSilently}
                   />
                 </>
