@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useSearchParams } from 'react-router-dom';
 import { Download, ShieldCheck } from 'lucide-react';
 import { api, isAdmin as holdsAdmin, openServerFile, PageHeader, PageState, TabPanel, Tooltip, useLoad, useUser, type Control } from '../../frame';
@@ -41,7 +41,21 @@ export function CompliancePage() {
   const families = keptFamilies ?? catalogue.families;
 
   const reloadSilently = useCallback(() => void reload({ silent: true }), [reload]);
-  const verify = useAutoVerify(isAdmin, reloadSilently);
+  // A verification that ends while the first read is on its way reloads after that read lands: reloading
+  // at once would drop the first answer, and the list would wait for a second read to draw at all.
+  const firstReadPending = useRef(load.loading);
+  firstReadPending.current = load.loading;
+  const verifiedDuringFirstRead = useRef(false);
+  const afterVerify = useCallback(() => {
+    if (firstReadPending.current) verifiedDuringFirstRead.current = true;
+    else reloadSilently();
+  }, [reloadSilently]);
+  useEffect(() => {
+    if (load.loading || !verifiedDuringFirstRead.current) return;
+    verifiedDuringFirstRead.current = false;
+    reloadSilently();
+  }, [load.loading, reloadSilently]);
+  const verify = useAutoVerify(isAdmin, afterVerify);
 
   const [tab, setTab] = useState<ComplianceTab>('Controls');
   const [search, setSearch] = useState('');
