@@ -1,6 +1,6 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { beforeEach, describe, expect, it } from 'vitest';
-import { api, type Control } from '../../frame';
+import { api, type Control, type ControlsAnswer } from '../../frame';
 import { renderWithApp, stubApi } from '../../frame/test/renderWithApp';
 import { userWith } from '../../frame/test/fixtures';
 import { CompliancePage } from './CompliancePage';
@@ -54,6 +54,19 @@ describe('automatic verification', () => {
     renderWithApp(<CompliancePage />);
     expect(await screen.findByText('Verification runs automatically on first visit. Click below to re-run any time.')).toBeInTheDocument();
     expect(api.autoVerifyControls).toHaveBeenCalledTimes(1);
+  });
+
+  it('draws the list from the first read when verification ends before it, then reloads', async () => {
+    const answers: ((answer: ControlsAnswer) => void)[] = [];
+    stubApi({ getControls: () => new Promise((resolve) => answers.push(resolve)), autoVerifyControls: verified });
+    renderWithApp(<CompliancePage />);
+    expect(await screen.findByText('✓ 3 passed')).toBeInTheDocument();
+    expect(api.getControls).toHaveBeenCalledTimes(1);
+    answers[0]({ families, controls: [makeControl('AC.L2-3.1.1', {}, { status: 'in-progress' })] });
+    expect(await screen.findByTestId('compliance-percent')).toHaveTextContent('0%');
+    await waitFor(() => expect(api.getControls).toHaveBeenCalledTimes(2));
+    answers[1]({ families, controls: [makeControl('AC.L2-3.1.1', {}, { status: 'complete' })] });
+    await waitFor(() => expect(screen.getByTestId('compliance-percent')).toHaveTextContent('100%'));
   });
 
   it('leaves the key unset after a failure and shows the message', async () => {

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useSearchParams } from 'react-router-dom';
 import { Download, ShieldCheck } from 'lucide-react';
 import { api, isAdmin as holdsAdmin, openServerFile, PageHeader, PageState, TabPanel, Tooltip, useLoad, useUser, type Control } from '../../frame';
@@ -34,14 +34,28 @@ export function CompliancePage() {
   const catalogue = useMemo(() => readCatalogue(data), [data]);
   const [params] = useSearchParams();
   const controls = catalogue.controls;
-  // The first family map received stays in use for the page's life.
-  const [families, setFamilies] = useState<Record<string, string> | null>(null);
-  useEffect(() => {
-    if (families === null && catalogue.families) setFamilies(catalogue.families);
-  }, [families, catalogue.families]);
+  // The first family map received stays in use for the page's life. It is kept while rendering, not in an
+  // effect, so the rows draw with the answer that brings them rather than one render later.
+  const [keptFamilies, setKeptFamilies] = useState<Record<string, string> | null>(null);
+  if (keptFamilies === null && catalogue.families) setKeptFamilies(catalogue.families);
+  const families = keptFamilies ?? catalogue.families;
 
   const reloadSilently = useCallback(() => void reload({ silent: true }), [reload]);
-  const verify = useAutoVerify(isAdmin, reloadSilently);
+  // A verification that ends while the first read is on its way reloads after that read lands: reloading
+  // at once would drop the first answer, and the list would wait for a second read to draw at all.
+  const firstReadPending = useRef(load.loading);
+  firstReadPending.current = load.loading;
+  const verifiedDuringFirstRead = useRef(false);
+  const afterVerify = useCallback(() => {
+    if (firstReadPending.current) verifiedDuringFirstRead.current = true;
+    else reloadSilently();
+  }, [reloadSilently]);
+  useEffect(() => {
+    if (load.loading || !verifiedDuringFirstRead.current) return;
+    verifiedDuringFirstRead.current = false;
+    reloadSilently();
+  }, [load.loading, reloadSilently]);
+  const verify = useAutoVerify(isAdmin, afterVerify);
 
   const [tab, setTab] = useState<ComplianceTab>('Controls');
   const [search, setSearch] = useState('');
@@ -49,6 +63,9 @@ export function CompliancePage() {
   const [closedFamilies, setClosedFamilies] = useState<ReadonlySet<string>>(new Set());
   const [familyCardId, setFamilyCardId] = useState<string | null>(null);
   const [inlineCardId, setInlineCardId] = useState<string | null>(null);
+  // Stable, so that opening one card leaves the other memoised cards alone.
+  const toggleFamilyCard = useCallback((id: string) => setFamilyCardId((current) => (current === id ? null : id)), []);
+  const toggleInlineCard = useCallback((id: string) => setInlineCardId((current) => (current === id ? null : id)), []);
   const [scrollTarget, setScrollTarget] = useState<string | null>(null);
   // A card opened from the POA&M tab may sit far down the family list.
   useEffect(() => {
@@ -127,7 +144,7 @@ export function CompliancePage() {
                   <NeedsActionPanel
                     items={actionItems}
                     openId={inlineCardId}
-                    onToggle={(id) => setInlineCardId((current) => (current === id ? null : id))}
+                    onToggle={toggleInlineCard}
                     onChange={reloadSilently}
                   />
                   <ControlFilters search={search} onSearch={setSearch} filter={filter} onFilter={setFilter} />
@@ -136,7 +153,7 @@ export function CompliancePage() {
                     closed={closedFamilies}
                     onToggleSection={toggleSection}
                     expandedId={familyCardId}
-                    onToggleCard={(id) => setFamilyCardId((current) => (current === id ? null : id))}
+                    onToggleCard={toggleFamilyCard}
                     onChange={reloadSilently}
                   />
                 </>

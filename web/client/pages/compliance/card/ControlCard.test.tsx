@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { api } from '../../../frame';
 import { renderWithApp, stubApi } from '../../../frame/test/renderWithApp';
@@ -206,5 +207,33 @@ describe('control card actions', () => {
     expect(api.generateDoc).toHaveBeenCalledWith({ kind: 'policy', relPath: 'SI/SI_001_Malware_Policy.docx', controlId: 'SI.L2-3.14.5' });
     expect(open).toHaveBeenCalledWith(expect.stringMatching(/\/api\/docs\/artifact\?kind=policy&name=x\.docx&token=tk$/), '_blank', 'noopener,noreferrer');
     expect(api.getControlDocLinks).toHaveBeenCalledTimes(2);
+  });
+});
+
+// The page hands the card a new record after every reload; its own re-renders keep the same one.
+function Reloading({ next }: { next: typeof control }) {
+  const [record, setRecord] = useState(control);
+  return (
+    <>
+      <button type="button" onClick={() => setRecord(next)}>
+        Reload
+      </button>
+      <ControlCard control={record} expanded onToggle={vi.fn()} onChange={vi.fn()} />
+    </>
+  );
+}
+
+describe('control card edits across reloads', () => {
+  it.each([
+    ['a new record resets them to it', { ...control, state: { ...control.state, status: 'complete', notes: 'saved notes' } }, 'saved notes', 'complete'],
+    ['the same record keeps them', control, 'typed notes', 'not-started'],
+  ])('%s', async (_, next, notes, status) => {
+    stubDetails();
+    const { user } = renderWithApp(<Reloading next={next} />);
+    fireEvent.change(screen.getByRole('textbox', { name: 'Notes' }), { target: { value: 'typed notes' } });
+    await user.selectOptions(screen.getByRole('combobox', { name: 'Status' }), 'not-started');
+    await user.click(screen.getByRole('button', { name: 'Reload' }));
+    expect(screen.getByRole('textbox', { name: 'Notes' })).toHaveValue(notes);
+    expect(screen.getByRole('combobox', { name: 'Status' })).toHaveValue(status);
   });
 });

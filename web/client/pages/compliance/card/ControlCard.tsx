@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import { api, ErrorBox, isAdmin as holdsAdmin, useAction, useUser, type Control } from '../../../frame';
 import { requirementValue } from '../readiness/requirementValues';
 import { headingClass } from './CardPanel';
@@ -22,7 +23,8 @@ import { VerificationFooter } from './VerificationFooter';
 export interface ControlCardProps {
   control: Control;
   expanded: boolean;
-  onToggle: () => void;
+  // Handed the control's id, so the list can pass one stable function to every card.
+  onToggle: (id: string) => void;
   // Called after any change, so the page reloads the catalogue.
   onChange: () => void;
 }
@@ -30,7 +32,8 @@ export interface ControlCardProps {
 const texts = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v): v is string => typeof v === 'string') : []);
 
 // One control: a collapsed row, and when expanded everything about it. Administrators act, others read.
-export function ControlCard({ control, expanded, onToggle, onChange }: ControlCardProps) {
+// Memoised: the page's own state (a search letter, another card opened) leaves the other cards as they are.
+export const ControlCard = memo(function ControlCard({ control, expanded, onToggle, onChange }: ControlCardProps) {
   const isAdmin = holdsAdmin(useUser());
   const details = useControlDetails(control.id, expanded);
   const edits = useControlEdits(control);
@@ -55,7 +58,7 @@ export function ControlCard({ control, expanded, onToggle, onChange }: ControlCa
 
   return (
     <article className={`overflow-hidden rounded-md border border-l-4 border-slate-200 bg-white ${markBorder[cardMark(control)]}`} data-control={control.id}>
-      <ControlCardRow control={control} expanded={expanded} evidenceCount={details.evidence.length + legacy.length} onToggle={onToggle} />
+      <ControlCardRow control={control} expanded={expanded} evidenceCount={details.evidence.length + legacy.length} onToggle={() => onToggle(control.id)} />
       {expanded && (
         <div className="space-y-4 border-t border-slate-200 bg-slate-50/60 p-4">
           {control.nistDescription && (
@@ -117,4 +120,4 @@ export function ControlCard({ control, expanded, onToggle, onChange }: ControlCa
       )}
     </article>
   );
-}
+});

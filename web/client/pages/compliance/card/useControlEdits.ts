@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import type { Control, StatusChange } from '../../../frame';
 import { requirementValue } from '../readiness/requirementValues';
 
@@ -11,13 +11,16 @@ export function useControlEdits(control: Control) {
   const [notes, setNotes] = useState(control.state.notes ?? '');
   const [status, setStatus] = useState(control.state.status || 'not-started');
   const [partial, setPartial] = useState(control.state.partialCredit === true);
-
-  useEffect(() => {
+  // Reset while rendering rather than in an effect: a reload hands all 110 cards new records, and an effect
+  // would draw each of them a second time.
+  const [source, setSource] = useState(control);
+  if (source !== control) {
+    setSource(control);
     setImplementation(storedImplementation(control));
     setNotes(control.state.notes ?? '');
     setStatus(control.state.status || 'not-started');
     setPartial(control.state.partialCredit === true);
-  }, [control]);
+  }
 
   return {
     editing,

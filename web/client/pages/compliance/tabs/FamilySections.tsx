@@ -44,7 +44,7 @@ export function FamilySections({ sections, closed, onToggleSection, expandedId, 
                     key={control.id}
                     control={control}
                     expanded={expandedId === control.id}
-                    onToggle={() => onToggleCard(control.id)}
+                    onToggle={onToggleCard}
                     onChange={onChange}
                   />
                 ))}

@@ -83,7 +83,7 @@ export function NeedsActionPanel({ items, openId, onToggle, onChange }: NeedsAct
                   {open && (
                     <tr>
                       <td colSpan={headers.length} className="bg-slate-50 p-3">
-                        <ControlCard control={c} expanded onToggle={() => onToggle(c.id)} onChange={onChange} />
+                        <ControlCard control={c} expanded onToggle={onToggle} onChange={onChange} />
                       </td>
                     </tr>
                   )}
