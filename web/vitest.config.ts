@@ -18,6 +18,10 @@ export default defineConfig({
     // Vitest keeps a core for itself by default, which on a 2-core machine runs one file at a time;
     // its own share of the work (transforming each module once) is small beside the test files'.
     maxWorkers: '100%',
+    // A worker keeps its environment from one test file to the next instead of starting a process and a
+    // document for each: that start was most of the run's time. The setup file gives every file fresh
+    // modules of its own, real timers, empty storage and an empty document.
+    isolate: false,
     projects: [
       { extends: true, test: { name: 'logic', environment: 'node', include: folders.map((folder) => `${folder}/**/*.test.ts`) } },
       { extends: true, test: { name: 'components', environment: 'jsdom', include: folders.map((folder) => `${folder}/**/*.test.tsx`) } },

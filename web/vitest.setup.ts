@@ -1,4 +1,39 @@
-import { afterEach } from 'vitest';
+import { afterEach, vi } from 'vitest';
+
+// Test files share a worker and its environment (making one per file was most of the run's time), so each
+// file starts from what a fresh one would see: its own instances of this project's modules, real timers,
+// empty storage and an empty document.
+vi.resetModules();
+vi.useRealTimers();
+if (typeof document !== 'undefined') {
+  localStorage.clear();
+  sessionStorage.clear();
+  document.head.innerHTML = '';
+  document.body.innerHTML = '';
+  restoreBrowserGlobals();
+}
+
+// The app's own globals and the browser features a test stands in for, as the document had them before the
+// first file of this worker ran.
+function restoreBrowserGlobals(): void {
+  const touched: [object, PropertyKey[]][] = [
+    [window, ['__DEMO__', '__APP_CONFIG__', 'isSecureContext']],
+    [navigator, ['clipboard']],
+    [document, ['execCommand']],
+  ];
+  const kept = Symbol.for('rizovor.tests.pristineGlobals');
+  const store = globalThis as { [kept]?: Map<object, Map<PropertyKey, PropertyDescriptor | undefined>> };
+  if (!store[kept]) {
+    store[kept] = new Map(touched.map(([owner, keys]) => [owner, new Map(keys.map((key) => [key, Object.getOwnPropertyDescriptor(owner, key)]))]));
+    return;
+  }
+  for (const [owner, keys] of store[kept]) {
+    for (const [key, original] of keys) {
+      if (original) Object.defineProperty(owner, key, original);
+      else delete (owner as Record<PropertyKey, unknown>)[key];
+    }
+  }
+}
 
 // Only a test file with a document renders or asks about elements; a logic test in node loads neither tool.
 if (typeof document !== 'undefined') {
