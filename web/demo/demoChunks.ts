@@ -1,4 +1,5 @@
 import { hasDemoParam } from './demoParam';
+import { once } from './seed/lazySections';
 
 type Load<T> = () => Promise<T>;
 
@@ -12,11 +13,6 @@ export function startDemoChunks<M, B>(search: string, chunks: { mock: Load<M>; b
     loadBanner().catch(() => undefined);
   }
   return { loadMock, loadBanner };
-}
-
-function once<T>(load: Load<T>): Load<T> {
-  let started: Promise<T> | null = null;
-  return () => (started ??= load());
 }
 
 // Imported first by the entry, so that in the demo the mock and the banner are fetched while the rest

@@ -26,19 +26,20 @@ export function updateRoutes({ seed, state, stamp, newId }: DomainContext): Demo
       return seed.seedUpdateOffer;
     }),
     route('downloadRemoteUpdate', 'POST', '/api/updates/download', () => {
-      const file = `rizovor-${seed.seedUpdateOffer.latestVersion}.zip`;
-      const manifest = { latestVersion: seed.seedUpdateOffer.latestVersion };
+      const offer = seed.seedUpdateOffer;
+      const file = `rizovor-${offer.latestVersion}.zip`;
+      const manifest = { latestVersion: offer.latestVersion };
       if (state.stagedUpdates.some((p) => p.file === file)) return { ok: true, alreadyPresent: true, manifest, bytes: RELEASE_BYTES };
       state.stagedUpdates.unshift({
         file,
-        version: seed.seedUpdateOffer.latestVersion,
-        securityFix: seed.seedUpdateOffer.securityFix,
+        version: offer.latestVersion,
+        securityFix: offer.securityFix,
         isNewer: true,
         signatureVerified: true,
         sha256Match: true,
         sha256: 'a3f1c09e5d7b2e4f6a8c0b1d3e5f7a9c2b4d6e8f0a1c3e5b7d9f1a3c5e7b9d0f',
-        controlsAffected: seed.seedUpdateOffer.controlsAffected,
-        releaseNotes: seed.seedUpdateOffer.releaseNotes,
+        controlsAffected: offer.controlsAffected,
+        releaseNotes: offer.releaseNotes,
       });
       return { ok: true, alreadyPresent: false, manifest, bytes: RELEASE_BYTES };
     }),
