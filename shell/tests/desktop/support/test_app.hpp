@@ -20,12 +20,13 @@ protected:
         ASSERT_TRUE(connect_page_shown()) << sandbox.error_output(app);
     }
 
-    // The view's first, empty document also reads "complete": wait for the connect page itself,
-    // rendered by its script.
+    // The view's first, empty document also reads "complete", and the page's loading screen comes
+    // before it has read the stored address: a server stored by the test in that gap would send the
+    // page there. Wait for the first-run card, drawn once that read is done.
     bool connect_page_shown() {
         return eventually([&] {
             return evaluate(socket(), R"(return location.href === "rizovor://app/index.html" &&
-                document.readyState === "complete" && document.getElementById("root")?.childElementCount > 0)") == true;
+                document.readyState === "complete" && document.getElementById("server-url") !== null)") == true;
         });
     }
 
