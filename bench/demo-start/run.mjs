@@ -2,7 +2,7 @@
 // Chromium, and prints the sizes of the client's entry, of each page chunk and of the demo's own chunks.
 // Run through run.sh.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -22,16 +22,23 @@ const chromium = playwright.chromium ?? playwright.default.chromium;
 const { build } = await importFromWeb('vite');
 const react = (await importFromWeb('@vitejs/plugin-react')).default;
 
+// The pages live outside web/, so React is taken from web's packages.
+const buildPage = (folder, outDir) =>
+  build({
+    root: join(here, folder),
+    base: './',
+    logLevel: 'error',
+    plugins: [react()],
+    resolve: { alias: [{ find: /^(react|react-dom)(\/.*)?$/, replacement: `${join(web, 'node_modules')}/$1$2` }] },
+    build: { outDir, emptyOutDir: true },
+  });
 const minimalOut = mkdtempSync(join(tmpdir(), 'demo-start-minimal-'));
-await build({
-  root: join(here, 'minimal'),
-  base: './',
-  logLevel: 'error',
-  plugins: [react()],
-  // The page lives outside web/, so React is taken from web's packages.
-  resolve: { alias: [{ find: /^(react|react-dom)(\/.*)?$/, replacement: `${join(web, 'node_modules')}/$1$2` }] },
-  build: { outDir: minimalOut, emptyOutDir: true },
-});
+await buildPage('minimal', minimalOut);
+// The same connect page, with the least React page in the demo's place: the click, the connect page's
+// unload and the navigation that the demo's figure holds and a page opened straight does not.
+const floorAssets = mkdtempSync(join(tmpdir(), 'demo-start-floor-'));
+cpSync(assets, floorAssets, { recursive: true });
+await buildPage('floor', join(floorAssets, 'demo'));
 
 // Serves a folder on a free port; resolves to the server process and its origin.
 function serve(folder) {
@@ -97,31 +104,42 @@ async function timeMinimal(browser, origin) {
 
 const demoServer = await serve(assets);
 const minimalServer = await serve(minimalOut);
+const floorServer = await serve(floorAssets);
 let browser;
 try {
   browser = await chromium.launch({ executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
   const demo = [];
   const minimal = [];
+  const floor = [];
   let viaButton = false;
   await timeDemo(browser, demoServer.origin);
   await timeMinimal(browser, minimalServer.origin);
+  await timeDemo(browser, floorServer.origin);
   for (let i = 0; i < rounds; i++) {
     const run = await timeDemo(browser, demoServer.origin);
     demo.push(run.ms);
     viaButton = run.viaButton;
     minimal.push(await timeMinimal(browser, minimalServer.origin));
+    floor.push((await timeDemo(browser, floorServer.origin)).ms);
   }
   const demoMedian = median(demo);
   const minimalMedian = median(minimal);
+  const floorMedian = median(floor);
   console.log(`rounds: ${rounds} (after one warm-up round each)`);
   console.log(`demo start, ${viaButton ? '"Try the Demo" click' : 'demo entry (no "Try the Demo" button on the connect page)'} to dashboard: median ${demoMedian.toFixed(1)} ms`);
   console.log(`minimal React page, navigation to first render: median ${minimalMedian.toFixed(1)} ms`);
   console.log(`ratio demo / minimal: ${(demoMedian / minimalMedian).toFixed(2)} (goal: at most 1.3)`);
+  console.log(
+    `for reference, the least React page in the demo's place, "Try the Demo" click to its first render: median ${floorMedian.toFixed(1)} ms, ` +
+      `ratio to the minimal page ${(floorMedian / minimalMedian).toFixed(2)}`,
+  );
   printBundle('demo', describeBundle(join(assets, 'demo')));
   printBundle('minimal page', describeBundle(minimalOut));
 } finally {
   await browser?.close();
   demoServer.child.kill();
   minimalServer.child.kill();
+  floorServer.child.kill();
   rmSync(minimalOut, { recursive: true, force: true });
+  rmSync(floorAssets, { recursive: true, force: true });
 }
