@@ -87,6 +87,34 @@ describe('automatic verification', () => {
   });
 });
 
+describe('a reload while a card is being edited', () => {
+  const record = makeControl('AC.L2-3.1.1', {}, { status: 'in-progress', notes: 'stored notes' });
+  const other = makeControl('AC.L2-3.1.2');
+
+  it.each([
+    ['keeps the typing when its record comes back the same', () => [structuredClone(record), makeControl('AC.L2-3.1.2', {}, { status: 'complete' })], 'typed notes'],
+    ['shows the stored record when its own record changed', () => [{ ...record, state: { ...record.state, notes: 'changed elsewhere' } }, other], 'changed elsewhere'],
+  ])('%s', async (_, second, notes) => {
+    sessionStorage.setItem(AUTO_VERIFIED_KEY, '1');
+    const answers = [[record, other], second()];
+    stubApi({ getControls: () => Promise.resolve({ families, controls: answers.shift() ?? [] }), autoVerifyControls: verified });
+    stubDetails();
+    const { user } = renderWithApp(<CompliancePage />);
+    const card = await waitFor(() => {
+      const found = document.querySelector<HTMLElement>('[data-family] [data-control="AC.L2-3.1.1"]');
+      if (!found) throw new Error('no card yet');
+      return found;
+    });
+    await user.click(within(card).getByRole('button', { expanded: false }));
+    fireEvent.change(within(card).getByRole('textbox', { name: 'Notes' }), { target: { value: 'typed notes' } });
+    await user.click(screen.getByRole('button', { name: 'Re-verify All' }));
+    await waitFor(() => expect(api.getControls).toHaveBeenCalledTimes(2));
+    // The other card's new status shows that the second answer is drawn.
+    await waitFor(() => expect(answers).toHaveLength(0));
+    await waitFor(() => expect(within(card).getByRole('textbox', { name: 'Notes' })).toHaveValue(notes));
+  });
+});
+
 describe('controls tab', () => {
   const many: Control[] = Array.from({ length: 16 }, (_, i) => makeControl(`AC.L2-3.1.${i + 1}`, { priority: 'high' }));
   const rest = [makeControl('IA.L2-3.5.3', {}, { status: 'complete' }), makeControl('IA.L2-3.5.4', {}, { status: 'n/a' })];

@@ -9,6 +9,7 @@ import { complianceTutorial } from './complianceTour';
 import { ControlFilters } from './tabs/ControlFilters';
 import { familySections, filterControls, type StatusFilter } from './model/controlFilter';
 import { readCatalogue } from './model/controlsAnswer';
+import { keepUnchanged } from './model/keptControls';
 import { FamilySections } from './tabs/FamilySections';
 import { NeedsActionPanel } from './tabs/NeedsActionPanel';
 import { needsAction } from './model/needsAction';
@@ -33,7 +34,10 @@ export function CompliancePage() {
   const { data, reload } = load;
   const catalogue = useMemo(() => readCatalogue(data), [data]);
   const [params] = useSearchParams();
-  const controls = catalogue.controls;
+  // Kept while rendering, as the family map below: after a reload only the cards whose record changed draw again.
+  const [kept, setKept] = useState({ from: catalogue, controls: catalogue.controls });
+  if (kept.from !== catalogue) setKept({ from: catalogue, controls: keepUnchanged(kept.controls, catalogue.controls) });
+  const controls = kept.controls;
   // The first family map received stays in use for the page's life. It is kept while rendering, not in an
   // effect, so the rows draw with the answer that brings them rather than one render later.
   const [keptFamilies, setKeptFamilies] = useState<Record<string, string> | null>(null);

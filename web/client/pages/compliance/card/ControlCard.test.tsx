@@ -210,7 +210,7 @@ describe('control card actions', () => {
   });
 });
 
-// The page hands the card a new record after every reload; its own re-renders keep the same one.
+// The page hands the card a new record when a reload brings a changed one; its own re-renders keep the same one.
 function Reloading({ next }: { next: typeof control }) {
   const [record, setRecord] = useState(control);
   return (

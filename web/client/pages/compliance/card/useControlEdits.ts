@@ -11,8 +11,8 @@ export function useControlEdits(control: Control) {
   const [notes, setNotes] = useState(control.state.notes ?? '');
   const [status, setStatus] = useState(control.state.status || 'not-started');
   const [partial, setPartial] = useState(control.state.partialCredit === true);
-  // Reset while rendering rather than in an effect: a reload hands all 110 cards new records, and an effect
-  // would draw each of them a second time.
+  // Reset while rendering rather than in an effect: a reload hands every card whose record changed a new
+  // one, and an effect would draw each of them a second time.
   const [source, setSource] = useState(control);
   if (source !== control) {
     setSource(control);
