@@ -32,6 +32,7 @@ export function buildSeed(now: number) {
   const devices = once(() => buildDevices(clock, users()));
   const controls = once(() => buildControls(clock));
   const documents = once(() => buildDocuments(clock));
+  const deployments = once(() => buildDeploymentHistory(clock));
   return lazySections({
     clock: () => clock,
     seedUsers: users,
@@ -49,7 +50,7 @@ export function buildSeed(now: number) {
     seedRecommendations: () => buildRecommendations(),
     seedSignIns: () => buildSignIns(clock, devices()),
     seedVulnerabilities: () => buildVulnerabilities(),
-    seedDeploymentHistory: () => buildDeploymentHistory(clock),
+    seedDeploymentHistory: deployments,
     seedFamilies: () => seedFamilies,
     seedControls: controls,
     familyNames: () => familyNames(controls()),
@@ -71,7 +72,7 @@ export function buildSeed(now: number) {
     seedArtifacts: () => documents().artifacts,
     seedAuditLog: () => buildAuditLog(clock, users()),
     seedMatrix: () => buildMatrix(),
-    seedPolicyHealth: () => buildPolicyHealth(buildDeploymentHistory(clock)),
+    seedPolicyHealth: () => buildPolicyHealth(deployments()),
     seedCveAutoApply: () => buildCveAutoApplyStatus(clock),
     seedZeroDay: () => buildZeroDayStatus(clock, users()),
     seedBaseline: () => buildBaselineItems(),
