@@ -8,10 +8,11 @@ const focused = (page: Page) => page.locator(':focus');
 const liveRegion = (page: Page) => page.getByTestId('live-region');
 
 // The focus is on a heading (of that name), not on the body where the next Tab would start over.
+// Retried: while an action is busy the focus may still rest on the control that started it.
 async function expectHeadingFocused(page: Page, name?: string | RegExp) {
-  await expect(focused(page)).toHaveCount(1);
-  expect(await focused(page).evaluate((element) => /^H[1-6]$/.test(element.tagName))).toBe(true);
-  if (name) await expect(focused(page)).toHaveText(name);
+  const heading = page.locator(':is(h1, h2, h3, h4, h5, h6):focus');
+  await expect(heading).toHaveCount(1);
+  if (name) await expect(heading).toHaveText(name);
 }
 
 test.describe('focus after a change', () => {
