@@ -1,12 +1,14 @@
 import { Navigate, Route, Routes } from 'react-router-dom';
-import { useAppConfig } from '../appConfig';
 import { Layout } from '../layout/Layout';
-import { LoginPage } from '../login/LoginPage';
 import { useSession } from '../session/SessionContext';
 import { NoAccess } from './NoAccess';
 import { mayOpenPage } from './pageAccess';
 import { pageRegistry, type RegisteredPage } from './pageRegistry';
+import { lazyPage } from './lazyPage';
 import { RequireUser } from './RequireUser';
+
+// A start with a stored session never draws the sign-in page, so its code stays out of the entry.
+const LoginRoute = lazyPage(() => import('../login/LoginRoute'), 'LoginRoute');
 
 // A page reached by its address shows the frame's no-access state to a user its link is hidden from.
 function GatedPage({ path, page: Page }: Pick<RegisteredPage, 'path' | 'page'>) {
@@ -15,10 +17,9 @@ function GatedPage({ path, page: Page }: Pick<RegisteredPage, 'path' | 'page'>) 
 }
 
 export function AppRoutes() {
-  const config = useAppConfig();
   return (
     <Routes>
-      <Route path="/login" element={<LoginPage config={config} />} />
+      <Route path="/login" element={<LoginRoute />} />
       <Route element={<RequireUser />}>
         <Route element={<Layout />}>
           {pageRegistry.map(({ path, page }) => (

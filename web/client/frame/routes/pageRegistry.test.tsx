@@ -33,6 +33,7 @@ vi.mock('../../pages/updates/UpdatesPage', () => stand('UpdatesPage'));
 vi.mock('../../pages/setup/SetupPage', () => stand('SetupPage'));
 vi.mock('../../pages/support/SupportPage', () => stand('SupportPage'));
 vi.mock('../../pages/about/AboutPage', () => stand('AboutPage'));
+vi.mock('../login/LoginRoute', () => stand('LoginRoute'));
 // The layout's bell and welcome tour are not what this test is about.
 vi.mock('../layout/NotificationBell', () => ({ NotificationBell: () => null }));
 
@@ -60,7 +61,7 @@ const routeTable: [path: string, address: string, page: string][] = [
   ['/jml', '/jml', 'JmlPage'],
 ];
 
-function renderRoutes(address: string, user: CurrentUser = adminUser) {
+function renderRoutes(address: string, user: CurrentUser | null = adminUser) {
   localStorage.setItem('rizovor.sidebarTour.completed', '1');
   const session: Session = { user, loading: false, login: vi.fn(), logout: vi.fn(), refreshUser: vi.fn() };
   return render(
@@ -82,6 +83,12 @@ describe('the page registry', () => {
   it.each(routeTable)('routes %s (at %s) to %s', async (_, address, page) => {
     renderRoutes(address);
     expect(await screen.findByText(`page ${page}`)).toBeInTheDocument();
+  });
+
+  it('loads the sign-in page on demand, outside the layout', async () => {
+    renderRoutes('/login', null);
+    expect(await screen.findByText('page LoginRoute')).toBeInTheDocument();
+    expect(screen.queryByRole('navigation')).not.toBeInTheDocument();
   });
 
   it('lands an unknown path on the dashboard', async () => {
