@@ -1,4 +1,4 @@
-import { useRef, useState, type FormEvent } from 'react';
+import { useLayoutEffect, useRef, useState, type FormEvent } from 'react';
 import { httpsRequiredMessage, normaliseServerAddress } from './address';
 import { primaryButton } from './buttonStyles';
 import { failureText } from './failureText';
@@ -14,6 +14,11 @@ export function ConnectForm({ navigate }: { navigate: (url: string) => void }) {
   const [connectError, setConnectError] = useState('');
   const [connectCause, setConnectCause] = useState('');
   const busy = useRef(false);
+  const field = useRef<HTMLInputElement>(null);
+  // The field takes the focus when the card opens. Not through autoFocus: only React focuses such a field
+  // when it mounts; the renderer the pages ship with leaves it to the browser, which does not for a field
+  // added after the document loaded.
+  useLayoutEffect(() => field.current?.focus(), []);
 
   async function connect(event: FormEvent<HTMLFormElement>) {
     event.preventDefault();
@@ -55,8 +60,8 @@ export function ConnectForm({ navigate }: { navigate: (url: string) => void }) {
       <input
         id="server-url"
         type="text"
+        ref={field}
         inputMode="url"
-        autoFocus
         spellCheck={false}
         autoComplete="off"
         autoCapitalize="off"
