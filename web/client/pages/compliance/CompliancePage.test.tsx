@@ -156,7 +156,7 @@ describe('controls tab', () => {
     expect(screen.queryByText('Access Control')).not.toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: /IA\s*Identification/ }));
     expect(document.querySelector('[data-control="IA.L2-3.5.3"]')).toBeNull();
-    fireEvent.change(screen.getByPlaceholderText('Search controls...'), { target: { value: 'nothing like it' } });
+    fireEvent.input(screen.getByPlaceholderText('Search controls...'), { target: { value: 'nothing like it' } });
     expect(screen.getByText('No controls match your filter.')).toBeInTheDocument();
   });
 

@@ -73,7 +73,7 @@ describe('control card actions', () => {
     const { user, onChange } = renderCard();
     if (edited !== null) {
       await user.click(screen.getByRole('button', { name: 'Edit' }));
-      fireEvent.change(screen.getByRole('textbox', { name: 'Implementation' }), { target: { value: edited } });
+      fireEvent.input(screen.getByRole('textbox', { name: 'Implementation' }), { target: { value: edited } });
     }
     await user.selectOptions(screen.getByRole('combobox', { name: 'Status' }), 'complete');
     await user.click(screen.getByRole('button', { name: 'Save' }));
