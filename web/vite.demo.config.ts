@@ -3,6 +3,7 @@ import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import { fileURLToPath } from 'node:url';
 import { buildDefines } from './build-settings.ts';
+import { rendererAliases } from './renderer-aliases.ts';
 
 // The compliance client with its demo bootstrap, under the page store's /demo/ folder.
 // The same bundle serves as the plain client when it is opened without ?demo.
@@ -10,6 +11,7 @@ export default defineConfig({
   root: fileURLToPath(new URL('./demo', import.meta.url)),
   base: './',
   define: buildDefines,
+  resolve: { alias: rendererAliases },
   plugins: [react(), tailwindcss()],
   build: {
     outDir: fileURLToPath(new URL('../shell/assets/demo', import.meta.url)),
