@@ -28,8 +28,10 @@ export default defineConfig({
   test: {
     setupFiles: ['./vitest.setup.ts'],
     // Node would load these libraries' own copies of React, past the renderer table: Vitest transforms
-    // them instead, so they render with the renderer of the components under test.
-    server: { deps: { inline: [/@testing-library[\\/]react/, /@tanstack[\\/]react-/, /[\\/]\.vite[\\/]/] } },
+    // them instead, so they render with the renderer of the components under test. The renderer too: left
+    // to Node, its files would meet one copy of its core and our modules another, and what we set on the
+    // core at start (the effects' scheduling) would reach a copy that renders nothing.
+    server: { deps: { inline: [/@testing-library[\\/]react/, /@tanstack[\\/]react-/, /[\\/]\.vite[\\/]/, /[\\/]preact[\\/]/] } },
     // The rest goes through a bundle step whose import of React the line above sends through the table:
     // CommonJS that reaches React through require() (the table's store helper, the icons' Node build),
     // and the router, whose own import of React meets the table in no other way we found.
@@ -56,7 +58,7 @@ export default defineConfig({
     isolate: false,
     projects: [
       { extends: true, test: { name: 'logic', environment: 'node', include: folders.map((folder) => `${folder}/**/*.test.ts`) } },
-      { extends: true, test: { name: 'components', environment: 'jsdom', include: folders.map((folder) => `${folder}/**/*.test.tsx`) } },
+      { extends: true, test: { name: 'components', environment: 'jsdom', include: ['*.test.tsx', ...folders.map((folder) => `${folder}/**/*.test.tsx`)] } },
     ],
   },
 });

@@ -230,7 +230,7 @@ describe('control card edits across reloads', () => {
   ])('%s', async (_, next, notes, status) => {
     stubDetails();
     const { user } = renderWithApp(<Reloading next={next} />);
-    fireEvent.change(screen.getByRole('textbox', { name: 'Notes' }), { target: { value: 'typed notes' } });
+    fireEvent.input(screen.getByRole('textbox', { name: 'Notes' }), { target: { value: 'typed notes' } });
     await user.selectOptions(screen.getByRole('combobox', { name: 'Status' }), 'not-started');
     await user.click(screen.getByRole('button', { name: 'Reload' }));
     expect(screen.getByRole('textbox', { name: 'Notes' })).toHaveValue(notes);
