@@ -21,6 +21,15 @@ export default tseslint.config(
       'react-hooks/exhaustive-deps': 'warn',
       'no-alert': 'error',
       'no-restricted-globals': ['error', ...browserDialogs.map((name) => ({ name, message: dialogMessage }))],
+      // The renderer drops a false attribute that has no DOM property of its name (the property is `spellcheck`),
+      // so the field would check spelling after all; the string is rendered as written under any renderer.
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "JSXAttribute[name.name='spellCheck'] > JSXExpressionContainer > Literal[value=false]",
+          message: 'Write spellCheck="false".',
+        },
+      ],
       'no-restricted-properties': [
         'error',
         ...['window', 'globalThis', 'self'].flatMap((object) => browserDialogs.map((property) => ({ object, property, message: dialogMessage }))),

@@ -40,6 +40,7 @@ describe('start-up', () => {
     const input = screen.getByLabelText('Server URL');
     expect(input).toHaveFocus();
     expect(input).toHaveValue('');
+    expect(input).toHaveAttribute('spellcheck', 'false');
     expect(screen.getByRole('button', { name: 'Connect' })).toBeDisabled();
     expect(screen.getByText('Rizovor Desktop v1.0.42')).toBeInTheDocument();
     expect(panel()).toBeEmptyDOMElement();

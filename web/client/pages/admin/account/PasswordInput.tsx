@@ -7,7 +7,7 @@ export function PasswordInput({ className = '', ...props }: Omit<InputHTMLAttrib
   const [shown, setShown] = useState(false);
   return (
     <div className="relative">
-      <input {...props} type={shown ? 'text' : 'password'} spellCheck={false} autoCapitalize="off" className={`field pr-9 ${className}`} />
+      <input {...props} type={shown ? 'text' : 'password'} spellCheck="false" autoCapitalize="off" className={`field pr-9 ${className}`} />
       <button
         type="button"
         className="absolute inset-y-0 right-0 flex items-center px-2 text-slate-600 hover:text-slate-900"

@@ -51,7 +51,7 @@ export function WelcomeDialog({ account, onClose }: { account: UserRecord; onClo
         </p>
         <div className="flex items-end gap-2">
           <FormField label="Temp password (optional)" className="flex-1">
-            <input className="field" autoComplete="off" spellCheck={false} value={tempPassword} onChange={(e) => setTempPassword(e.target.value)} />
+            <input className="field" autoComplete="off" spellCheck="false" value={tempPassword} onChange={(e) => setTempPassword(e.target.value)} />
           </FormField>
           <ActionButton icon={RefreshCw} busy={load.loading} onClick={() => void regenerate()}>
             Regenerate

@@ -34,7 +34,7 @@ export function SecretField({ value, secretSet, onChange }: SecretFieldProps) {
             className="field font-mono"
             type={shown ? 'text' : 'password'}
             autoComplete="off"
-            spellCheck={false}
+            spellCheck="false"
             data-private
             value={value}
             placeholder={secretSet ? '•••••••• (secret set - type to replace)' : 'Your client secret value'}

@@ -26,7 +26,7 @@ export function ConnectorKitTab() {
         hint="Use an address employees can reach from their network, not a localhost address. Regenerate the kit if TLS or the host name changes."
         error={valid || !input.trim() ? undefined : 'URL must start with http:// or https://'}
       >
-        <input className="field font-mono" placeholder="https://rizovor.yourcompany.com" value={input} onChange={(e) => setInput(e.target.value)} spellCheck={false} />
+        <input className="field font-mono" placeholder="https://rizovor.yourcompany.com" value={input} onChange={(e) => setInput(e.target.value)} spellCheck="false" />
       </FormField>
       {valid ? (
         <ServerFileLink file={api.exportConnectorKitUrl(url)} mode="download" className="btn-primary">

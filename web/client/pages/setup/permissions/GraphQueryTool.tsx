@@ -48,7 +48,7 @@ export function GraphQueryTool() {
           id="graph-query-path"
           className="field min-w-[16rem] flex-1 font-mono text-xs"
           value={path}
-          spellCheck={false}
+          spellCheck="false"
           onChange={(e) => setPath(e.target.value)}
         />
         <label className="flex items-center gap-1">

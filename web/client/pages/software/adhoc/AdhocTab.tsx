@@ -71,7 +71,7 @@ export function AdhocTab({ ctx, defaultName }: { ctx: TabContext; defaultName: s
           <textarea
             className="field font-mono text-xs"
             rows={14}
-            spellCheck={false}
+            spellCheck="false"
             placeholder={placeholder}
             value={body}
             onChange={(e) => {
