@@ -27,12 +27,15 @@ describe('SafeHtml', () => {
     vi.doMock('dompurify', () => {
       throw new Error('chunk missing');
     });
+    // The fresh copy renders with a fresh renderer, so it is drawn, and cleared, by the testing library's fresh copy.
+    const fresh = await import('@testing-library/react');
     try {
       const { SafeHtml: Fresh } = await import('./SafeHtml');
-      const { container } = render(<Fresh html="<p>secret body</p>" />);
+      const { container } = fresh.render(<Fresh html="<p>secret body</p>" />);
       expect(await screen.findByRole('alert')).toHaveTextContent('This text could not be shown.');
       expect(container).not.toHaveTextContent('secret body');
     } finally {
+      fresh.cleanup();
       vi.doUnmock('dompurify');
     }
   });
