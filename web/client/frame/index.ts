@@ -4,6 +4,7 @@ export * from './download';
 export { useLoad, type Load } from './load/useLoad';
 export { useAction, type Action, type RunOptions } from './load/useAction';
 export { useBusy } from './load/useBusy';
+export { lazyPart, useLazyPart, type LazyPart } from './load/lazyPart';
 export { useSession, useUser, type Session } from './session/SessionContext';
 export { can, canAny, isAdmin, type PermissionHolder } from './permissions/can';
 export { permissionFlags, permissionLabel, type PermissionFlagInfo } from './permissions/flags';

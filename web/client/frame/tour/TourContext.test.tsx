@@ -66,18 +66,18 @@ describe('the tour controller', () => {
   it.each([
     ['the welcome tour records its completion', 'sidebar' as const, '1'],
     ['a page tutorial leaves no trace', 'page' as const, null],
-  ])('closing: %s', (_, type, stored) => {
+  ])('closing: %s', async (_, type, stored) => {
     renderTour();
     act(() => tour!.start(type, steps));
-    fireEvent.click(screen.getByRole('button', { name: 'Close tour' }));
+    fireEvent.click(await screen.findByRole('button', { name: 'Close tour' }));
     expect(tour!.active).toBeNull();
     expect(localStorage.getItem('rizovor.sidebarTour.completed')).toBe(stored);
   });
 
-  it('shows the card with progress, Back from the second step and Done on the last', () => {
+  it('shows the card with progress, Back from the second step and Done on the last', async () => {
     renderTour();
     act(() => tour!.start('page', [{ title: 'A', body: 'first' }, { title: 'B', body: 'last', complete: true }]));
-    expect(screen.getByRole('dialog', { name: 'A' })).toHaveTextContent('first');
+    expect(await screen.findByRole('dialog', { name: 'A' })).toHaveTextContent('first');
     expect(screen.queryByRole('button', { name: 'Back' })).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: 'Next' }));
     expect(screen.getByRole('button', { name: 'Back' })).toBeInTheDocument();
@@ -152,8 +152,8 @@ describe('TutorialButton', () => {
     const button = screen.getByRole('button', { name: 'Tutorial' });
     button.focus();
     fireEvent.click(button);
+    expect(await screen.findByRole('button', { name: 'Next' })).toHaveFocus();
     expect(button.closest('[inert]')).not.toBeNull();
-    expect(screen.getByRole('button', { name: 'Next' })).toHaveFocus();
     fireEvent.keyDown(screen.getByRole('button', { name: 'Next' }), { key: 'Escape' });
     await act(async () => undefined);
     expect(tour!.active).toBeNull();

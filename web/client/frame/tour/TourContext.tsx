@@ -1,7 +1,8 @@
 import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router-dom';
+import { announce } from '../layout/announcer';
+import { lazyPart, useLazyPart } from '../load/lazyPart';
 import { removeStored, storageKeys, writeStored } from '../storage';
-import { TourOverlay } from './TourOverlay';
 import type { TourState, TourStep, TourType } from './tourTypes';
 import { welcomeTourSteps } from './welcomeTour';
 
@@ -16,6 +17,9 @@ export interface TourController {
 }
 
 export const TourContext = createContext<TourController | null>(null);
+
+// Most visits run no tour: its card comes in a chunk of its own.
+const tourOverlay = lazyPart(() => import('./TourOverlay'), 'TourOverlay');
 
 // Null outside a tour provider.
 export function useTour(): TourController | null {
@@ -65,17 +69,25 @@ export function TourProvider({ children }: { children: ReactNode }) {
     start('sidebar', welcomeTourSteps());
   }, [start]);
 
+  // A card that cannot be fetched ends the tour rather than leave the client inert behind nothing; the next
+  // start fetches again.
+  const TourOverlay = useLazyPart(tourOverlay, active !== null, () => {
+    setActive(null);
+    announce('The tour could not be loaded.');
+  });
+
   const value = useMemo(
     () => ({ active, start, next, back, close, restartWelcomeTour }),
     [active, start, next, back, close, restartWelcomeTour],
   );
   return (
     <TourContext.Provider value={value}>
-      {/* While a tour runs the client behind it takes no focus or clicks; the tour card keeps them. */}
-      <div className="contents" inert={!!active}>
+      {/* While a tour runs the client behind it takes no focus or clicks; the tour card keeps them. It turns
+          inert with the card's arrival, in the same commit, so the card still knows what had the focus. */}
+      <div className="contents" inert={!!active && !!TourOverlay}>
         {children}
       </div>
-      {active && <TourOverlay tour={active} onNext={next} onBack={back} onClose={close} />}
+      {active && TourOverlay && <TourOverlay tour={active} onNext={next} onBack={back} onClose={close} />}
     </TourContext.Provider>
   );
 }

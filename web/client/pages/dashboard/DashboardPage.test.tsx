@@ -167,7 +167,7 @@ describe('onboarding home', () => {
     stubApi({ getMyOnboardingTasks: tasks, attestOnboardingTask: () => new Promise((r) => (finish = r)) });
     const { user } = renderWithApp(<DashboardPage />, { user: userWith() });
     await user.click(await screen.findByText('Read the Acceptable Use Policy'));
-    const dialog = screen.getByRole('dialog');
+    const dialog = await screen.findByRole('dialog');
     expect(await within(dialog).findByText('your organization rules.')).toBeInTheDocument();
     expect(dialog.querySelector('img')?.getAttribute('onerror')).toBeNull();
     expect(within(dialog).getByText('AC.L2-3.1.1')).toBeInTheDocument();
@@ -186,7 +186,7 @@ describe('onboarding home', () => {
     stubApi({ getMyOnboardingTasks: tasks, attestOnboardingTask: new Error('Task already attested') });
     const { user } = renderWithApp(<DashboardPage />, { user: userWith() });
     await user.click(await screen.findByText('Read the Acceptable Use Policy'));
-    await user.click(screen.getByRole('button', { name: 'I have read and accept' }));
+    await user.click(await screen.findByRole('button', { name: 'I have read and accept' }));
     expect(await within(screen.getByRole('dialog')).findByText('Task already attested')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'I have read and accept' })).toBeEnabled();
     await user.click(screen.getByRole('button', { name: 'Close' }));
@@ -198,11 +198,11 @@ describe('onboarding home', () => {
     stubApi({ getMyOnboardingTasks: tasks });
     const { user } = renderWithApp(<DashboardPage />, { user: userWith() });
     await user.click(await screen.findByText('Pass the course'));
-    expect(within(screen.getByRole('dialog')).getByText('Auto-completes elsewhere')).toBeInTheDocument();
+    expect(within(await screen.findByRole('dialog')).getByText('Auto-completes elsewhere')).toBeInTheDocument();
     expect(screen.queryByRole('button', { name: 'I have done this' })).not.toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: 'Close' }));
     await user.click(screen.getByText('Return your forms'));
-    const dialog = screen.getByRole('dialog');
+    const dialog = await screen.findByRole('dialog');
     expect(within(dialog).getByText('Done')).toBeInTheDocument();
     expect(within(dialog).getByText(`You completed this on ${new Date('2026-03-01T09:00:00Z').toLocaleString()}`)).toBeInTheDocument();
   });

@@ -1,10 +1,25 @@
 import { BadgeCheck, Briefcase, CheckCircle2, Circle, FileText, GraduationCap, Laptop, ListChecks, type LucideIcon } from 'lucide-react';
 import { useCallback, useState } from 'react';
-import { api, PageState, Tooltip, useAppConfig, useLoad, useUser, type OnboardingTask, type OnboardingTasks } from '../../frame';
+import {
+  api,
+  ErrorBox,
+  errorMessage,
+  lazyPart,
+  PageState,
+  Tooltip,
+  useAppConfig,
+  useLazyPart,
+  useLoad,
+  useUser,
+  type OnboardingTask,
+  type OnboardingTasks,
+} from '../../frame';
 import { firstName, greetingFor } from './greeting';
 import { completedLine, groupTasks, isChecklistComplete, isDone, readChecklist, ringFraction, taskHint } from './onboarding';
 import { ProgressRing } from './ProgressRing';
-import { TaskDialog } from './TaskDialog';
+
+// Opened from a task, so it comes in a chunk of its own on the first opening.
+const taskDialog = lazyPart(() => import('./TaskDialog'), 'TaskDialog');
 
 const categoryIcons: Record<string, LucideIcon> = { hr: Briefcase, policies: FileText, technical: Laptop, training: GraduationCap };
 
@@ -14,6 +29,15 @@ export function OnboardingHome() {
   const load = useLoad(() => api.getMyOnboardingTasks());
   const { reload } = load;
   const [open, setOpen] = useState<OnboardingTask | null>(null);
+  const [openFailure, setOpenFailure] = useState('');
+  const TaskDialog = useLazyPart(taskDialog, open !== null, (error) => {
+    setOpen(null);
+    setOpenFailure(`The task could not be opened. ${errorMessage(error)}`);
+  });
+  const openTask = useCallback((task: OnboardingTask) => {
+    setOpenFailure('');
+    setOpen(task);
+  }, []);
 
   const closeDialog = useCallback(() => {
     setOpen(null);
@@ -24,8 +48,9 @@ export function OnboardingHome() {
     <PageState load={load} isEmpty={() => false}>
       {(data) => (
         <>
-          <Checklist data={data} onOpen={setOpen} />
-          {open && <TaskDialog task={open} companyName={companyName} onClose={closeDialog} />}
+          <ErrorBox message={openFailure} className="mb-4" />
+          <Checklist data={data} onOpen={openTask} />
+          {open && TaskDialog && <TaskDialog task={open} companyName={companyName} onClose={closeDialog} />}
         </>
       )}
     </PageState>
