@@ -33,6 +33,9 @@ export default defineConfig({
             // The seed links to Microsoft's addresses and the demo stands in for its sign-in pages: the address
             // table and the sign-in opener stay out of the kit too.
             { name: 'links', test: /[\\/]client[\\/]frame[\\/]links[\\/]/, minShareCount: 2, priority: 1 },
+            // The demo's file viewer cleans what it shows with the pages' sanitizer loader: it stays out of the kit
+            // for the same reason.
+            { name: 'sanitizer', test: /[\\/]client[\\/]frame[\\/]ui[\\/]sanitizer\.ts$/, minShareCount: 2, priority: 1 },
             // The icons and kit pieces that several pages share travel in one file: a page's first visit
             // fetched one small file per icon and per piece, in waves over the browser's few connections.
             { name: 'page-kit', test: /[\\/](lucide-react|client[\\/]frame)[\\/]/, minShareCount: 2 },
