@@ -1,4 +1,5 @@
-import { Suspense, useEffect, useReducer, useState, type ComponentType } from 'react';
+import { Suspense, useState, type ComponentType } from 'react';
+import { lazyPart, useLazyPart, type LazyPart } from '../load/lazyPart';
 import { PageFailure } from './PageFailure';
 import { PageLoading } from './PageLoading';
 
@@ -15,38 +16,14 @@ export type LazyPage = ComponentType & {
 // hold the arrived page back until 300 ms after its loading state showed, which was most of the
 // time of a page's first visit.
 export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>, name: Name): LazyPage {
-  let arrived: ComponentType | null = null;
-  let pending: Promise<ComponentType> | null = null;
-  const fetchPage = (): Promise<ComponentType> => {
-    pending ??= load().then(
-      (module) => (arrived = module[name]),
-      (error: unknown) => {
-        // The next visit or "Retry" fetches again.
-        pending = null;
-        throw error;
-      },
-    );
-    return pending;
-  };
+  // A failed fetch is forgotten: the next visit or "Retry" fetches again.
+  const chunk: LazyPart<ComponentType> = lazyPart(load, name);
 
   function PageChunk() {
-    const [, arrive] = useReducer((n: number) => n + 1, 0);
     const [failure, setFailure] = useState<{ error: unknown } | null>(null);
-    const Page = arrived;
     // Asked for as the route renders, not after its loading state has been painted; the fetch is shared.
-    if (!Page && !failure) void fetchPage().catch(() => undefined);
-    useEffect(() => {
-      // What this render drew decides, not the chunk's state now: it may have arrived in between.
-      if (Page) return;
-      let live = true;
-      fetchPage().then(
-        () => live && arrive(),
-        (error: unknown) => live && setFailure({ error }),
-      );
-      return () => {
-        live = false;
-      };
-    }, [Page]);
+    if (!chunk.arrived() && !failure) void chunk.fetch().catch(() => undefined);
+    const Page = useLazyPart(chunk, true, (error) => setFailure({ error }));
     // Thrown for the page's failure boundary, which offers "Retry".
     if (failure) throw failure.error;
     return Page ? <Page /> : <PageLoading />;
@@ -65,6 +42,6 @@ export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>,
   }
   LazyPage.displayName = `Lazy(${name})`;
   // A failed early fetch is not reported here: the visit fetches again and shows the failure.
-  LazyPage.preload = () => void fetchPage().catch(() => undefined);
+  LazyPage.preload = () => void chunk.fetch().catch(() => undefined);
   return LazyPage;
 }
