@@ -11,6 +11,14 @@ export interface FamilySectionsProps {
   onChange: () => void;
 }
 
+// A closed card's height with the gap below it, for the space a family's cards hold before they are drawn.
+const CARD_HEIGHT = 52;
+
+// The browser styles, lays out and paints a family's cards only once they near the screen: the page opens
+// with 110 of them, most far below the fold. The cards stay in the page for search, the keyboard and
+// assistive technology; nothing inside a card reaches outside it.
+const offscreenSkipped = (cards: number) => ({ contentVisibility: 'auto', containIntrinsicSize: `auto ${cards * CARD_HEIGHT}px` }) as const;
+
 export function FamilySections({ sections, closed, onToggleSection, expandedId, onToggleCard, onChange }: FamilySectionsProps) {
   if (sections.length === 0) {
     return <div className="card p-6 text-center text-sm text-slate-500">No controls match your filter.</div>;
@@ -38,7 +46,7 @@ export function FamilySections({ sections, closed, onToggleSection, expandedId, 
               </span>
             </button>
             {open && (
-              <div className="space-y-2 p-3">
+              <div className="space-y-2 p-3" style={offscreenSkipped(section.controls.length)}>
                 {section.controls.map((control) => (
                   <ControlCard
                     key={control.id}
