@@ -1,6 +1,7 @@
 import { ArrowRight, CheckCircle2, ClipboardCheck, FileBarChart, Inbox, Package, Play, ShieldCheck, Siren, Target } from 'lucide-react';
+import { memo, useCallback, useMemo } from 'react';
 import { useNavigate, Link } from 'react-router-dom';
-import { api, can, localDate, PageHeader, PageState, Tile, Tiles, useAppConfig, useLoad, useUser, type ReportType } from '../../frame';
+import { api, can, localDate, PageHeader, PageState, Tile as FrameTile, Tiles, useAppConfig, useLoad, useUser, type PageStateProps, type ReportType } from '../../frame';
 import { displayName } from './greeting';
 import {
   cmmcTile,
@@ -23,7 +24,13 @@ const severityColour: Record<SeverityKey, string> = {
   low: 'text-sky-700 border-sky-200 bg-sky-50',
 };
 
+// An answer redraws only what it fills: the other tiles and sections keep what they drew.
+const Tile = memo(FrameTile);
+const Header = memo(PageHeader);
+
 const DASHBOARD_NAME = 'CMMC Level 2 Compliance Dashboard';
+
+type ReportState = PageStateProps<ReportType[]>['load'];
 
 const reportList = (answer: unknown): ReportType[] =>
   Array.isArray(answer) ? answer.filter((r): r is ReportType => !!r && typeof r === 'object') : [];
@@ -40,88 +47,44 @@ export function OperationsDashboard() {
   const queue = useLoad(() => api.getQueue('pending'));
   const controls = useLoad(() => api.getControls());
 
-  const reportTypes = reportList(reports.data);
+  const reportTypes = useMemo(() => reportList(reports.data), [reports.data]);
   // A failed report list is swallowed like every other answer here: the list simply stays empty.
-  const reportState = { data: reports.loading ? undefined : reportTypes, loading: reports.loading, error: '', reload: reports.reload };
+  const reportState = useMemo(
+    () => ({ data: reports.loading ? undefined : reportTypes, loading: reports.loading, error: '', reload: reports.reload }),
+    [reportTypes, reports.loading, reports.reload],
+  );
+  const toQueue = useCallback(() => navigate('/queue'), [navigate]);
+  const toCompliance = useCallback(() => navigate('/compliance'), [navigate]);
+  const toReadiness = useCallback(() => navigate('/compliance?show=readiness'), [navigate]);
   const pending = pendingTile(pendingCount(queue.data), queue.loading);
   const cmmc = cmmcTile(controls.data);
   const totals = reportsTile(reportTypes);
   const secure = secureScoreTile(score.data, score.loading);
   const readiness = readinessTile(controls.data, controls.loading);
   const exposed = exposureTile(exposure.data);
-  const counts = severityCounts(alerts.data);
+  const counts = useMemo(() => severityCounts(alerts.data), [alerts.data]);
 
   return (
     <>
-      <PageHeader title={`Welcome back, ${displayName(user)}`} subtitle={companyName ? `${companyName} · ${DASHBOARD_NAME}` : DASHBOARD_NAME} />
+      <Header title={`Welcome back, ${displayName(user)}`} subtitle={companyName ? `${companyName} · ${DASHBOARD_NAME}` : DASHBOARD_NAME} />
       <div className="space-y-6">
         <Tiles columns={3}>
-          <Tile label="Pending Approvals" icon={Inbox} {...pending} onClick={() => navigate('/queue')} />
-          <Tile label="CMMC Progress" icon={ClipboardCheck} {...cmmc} onClick={() => navigate('/compliance')} />
+          <Tile label="Pending Approvals" icon={Inbox} {...pending} onClick={toQueue} />
+          <Tile label="CMMC Progress" icon={ClipboardCheck} {...cmmc} onClick={toCompliance} />
           {can(user, 'complianceView') && (
-            <Tile label="SPRS Score" icon={Target} {...readiness} title="Open the readiness panel" onClick={() => navigate('/compliance?show=readiness')} />
+            <Tile label="SPRS Score" icon={Target} {...readiness} title="Open the readiness panel" onClick={toReadiness} />
           )}
           <Tile label="Total Reports" icon={FileBarChart} {...totals} />
           <Tile label="Secure Score" icon={ShieldCheck} {...secure} />
           <Tile label="Exposure Score" icon={Siren} {...exposed} />
         </Tiles>
 
-        <div role="group" className="grid grid-cols-2 gap-3 sm:grid-cols-4" aria-label="Alerts by severity">
-          {severityKeys.map((key) => (
-            <Link
-              key={key}
-              to="/security"
-              className={`card flex items-center justify-between px-4 py-3 text-left transition hover:shadow-md ${
-                counts[key] > 0 ? severityColour[key] : 'text-slate-600'
-              }`}
-            >
-              <span className="text-sm font-medium">{severityLabel[key]}</span>
-              <span className="text-2xl font-semibold tabular-nums" data-testid={`severity-${key}`}>
-                {counts[key]}
-              </span>
-            </Link>
-          ))}
-        </div>
+        <SeverityRow counts={counts} />
 
         <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
-          <section className="card lg:col-span-2">
-            <div className="flex items-center justify-between border-b border-slate-100 px-4 py-3">
-              <h2 className="text-sm font-semibold text-slate-900">Compliance Reports</h2>
-              <Link to="/reports" className="btn-link">
-                View all →
-              </Link>
-            </div>
-            <PageState load={reportState} isEmpty={() => false}>
-              {(rows) => (
-                <ul className="divide-y divide-slate-100">
-                  {rows.map((report) => (
-                    <li key={report.id}>
-                      <Link
-                        to={`/reports/${encodeURIComponent(report.id)}`}
-                        className="flex w-full items-center justify-between gap-4 px-4 py-3 text-left hover:bg-slate-50"
-                      >
-                        <span className="min-w-0">
-                          <span className="block text-sm font-medium text-slate-800">{report.label}</span>
-                          <span className="block truncate font-mono text-xs text-slate-500">
-                            {Array.isArray(report.controls) ? report.controls.join(' · ') : ''}
-                          </span>
-                        </span>
-                        <ReportFiles report={report} />
-                      </Link>
-                    </li>
-                  ))}
-                </ul>
-              )}
-            </PageState>
-          </section>
+          <ReportsSection reportState={reportState} />
 
-          <section className="card">
-            <h2 className="border-b border-slate-100 px-4 py-3 text-sm font-semibold text-slate-900">Quick Actions</h2>
-            <div className="space-y-2 p-3">
-              <QuickAction icon={Package} title="Software Update Manager" line="View detected apps, build & upload WinGet scripts" to="/software" />
-              <QuickAction icon={Play} title="Run a Report Now" line="Trigger any compliance report on demand" to="/reports" />
-            </div>
-          </section>
+          <QuickActions />
         </div>
       </div>
     </>
@@ -156,3 +119,71 @@ function QuickAction({ icon: Icon, title, line, to }: { icon: typeof Package; ti
     </Link>
   );
 }
+
+const SeverityRow = memo(function SeverityRow({ counts }: { counts: Record<SeverityKey, number> }) {
+  return (
+    <div role="group" className="grid grid-cols-2 gap-3 sm:grid-cols-4" aria-label="Alerts by severity">
+      {severityKeys.map((key) => (
+        <Link
+          key={key}
+          to="/security"
+          className={`card flex items-center justify-between px-4 py-3 text-left transition hover:shadow-md ${
+            counts[key] > 0 ? severityColour[key] : 'text-slate-600'
+          }`}
+        >
+          <span className="text-sm font-medium">{severityLabel[key]}</span>
+          <span className="text-2xl font-semibold tabular-nums" data-testid={`severity-${key}`}>
+            {counts[key]}
+          </span>
+        </Link>
+      ))}
+    </div>
+  );
+});
+
+const ReportsSection = memo(function ReportsSection({ reportState }: { reportState: ReportState }) {
+  return (
+    <section className="card lg:col-span-2">
+      <div className="flex items-center justify-between border-b border-slate-100 px-4 py-3">
+        <h2 className="text-sm font-semibold text-slate-900">Compliance Reports</h2>
+        <Link to="/reports" className="btn-link">
+          View all →
+        </Link>
+      </div>
+      <PageState load={reportState} isEmpty={() => false}>
+        {(rows) => (
+          <ul className="divide-y divide-slate-100">
+            {rows.map((report) => (
+              <li key={report.id}>
+                <Link
+                  to={`/reports/${encodeURIComponent(report.id)}`}
+                  className="flex w-full items-center justify-between gap-4 px-4 py-3 text-left hover:bg-slate-50"
+                >
+                  <span className="min-w-0">
+                    <span className="block text-sm font-medium text-slate-800">{report.label}</span>
+                    <span className="block truncate font-mono text-xs text-slate-500">
+                      {Array.isArray(report.controls) ? report.controls.join(' · ') : ''}
+                    </span>
+                  </span>
+                  <ReportFiles report={report} />
+                </Link>
+              </li>
+            ))}
+          </ul>
+        )}
+      </PageState>
+    </section>
+  );
+});
+
+const QuickActions = memo(function QuickActions() {
+  return (
+    <section className="card">
+      <h2 className="border-b border-slate-100 px-4 py-3 text-sm font-semibold text-slate-900">Quick Actions</h2>
+      <div className="space-y-2 p-3">
+        <QuickAction icon={Package} title="Software Update Manager" line="View detected apps, build & upload WinGet scripts" to="/software" />
+        <QuickAction icon={Play} title="Run a Report Now" line="Trigger any compliance report on demand" to="/reports" />
+      </div>
+    </section>
+  );
+});
