@@ -31,6 +31,8 @@ export function useLazyPart<T>(part: LazyPart<T>, wanted: boolean, onFailure: (e
   const failure = useRef(onFailure);
   failure.current = onFailure;
   const ready = part.arrived();
+  // Asked for as the owner renders, not after its first paint; the fetch is shared, so asking again costs nothing.
+  if (wanted && !ready) void part.fetch().catch(() => undefined);
   useEffect(() => {
     if (!wanted || ready) return;
     let live = true;

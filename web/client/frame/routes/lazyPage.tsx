@@ -21,9 +21,8 @@ export function lazyPage<Name extends string>(load: () => Promise<Module<Name>>,
 
   function PageChunk() {
     const [failure, setFailure] = useState<{ error: unknown } | null>(null);
-    // Asked for as the route renders, not after its loading state has been painted; the fetch is shared.
-    if (!chunk.arrived() && !failure) void chunk.fetch().catch(() => undefined);
-    const Page = useLazyPart(chunk, true, (error) => setFailure({ error }));
+    // Not wanted once it failed: the failure goes to the boundary, whose "Retry" asks again.
+    const Page = useLazyPart(chunk, !failure, (error) => setFailure({ error }));
     // Thrown for the page's failure boundary, which offers "Retry".
     if (failure) throw failure.error;
     return Page ? <Page /> : <PageLoading />;
